@@ -5,6 +5,7 @@
 #include "sound/sound.h"
 namespace corvane {
 // routines
+void SoundBuffer::release() {}
 void ReadConfigFile() {}
 void detect_sim_version() {}
 int DetectAircraftVariant() { return 0; }

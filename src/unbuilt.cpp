@@ -1,5 +1,15 @@
 // Empty bodies of routines that are called but not written yet, one line each. This file only shrinks.
 // clang-format off
+#include "autoflight/control_loops.h"
+#include "autoflight/flight_director.h"
+#include "autoflight/flight_log.h"
+#include "autoflight/glareshield.h"
+#include "autoflight/guidance_frame.h"
+#include "autoflight/locks.h"
+#include "autoflight/modes.h"
+#include "autoflight/performance.h"
+#include "autoflight/thrust_rating.h"
+#include "classic/controls.h"
 #include "frame/config.h"
 #include "navdb/navdb.h"
 #include "sound/sound.h"
@@ -30,4 +40,110 @@ void LoadApproaches(const std::string&) {}
 void BuildApproachNames(std::string) {}
 void BuildApproachTransitionList() {}
 void BuildApproachList(std::string, std::string) {}
+void ProcessSpdHold() {}
+void ProcessSpdHoldClassic() {}
+void ThrustHold() {}
+void set_vnav_spd() {}
+void vnav_info() {}
+void ActivateVnav() {}
+void SetToVS() {}
+void ProcessAutoland() {}
+double UpdateFdBank() { return 0; }
+double UpdateFdPitch() { return 0; }
+void write_flight_log() {}
+void hdg_knob_dec(int) {}
+void hdg_knob_inc(int) {}
+void alt_knob_dec(int) {}
+void alt_knob_inc(int) {}
+void spd_knob_dec(int) {}
+void spd_knob_inc(int) {}
+void crs1_knob_dec(int) {}
+void crs1_knob_inc(int) {}
+void crs2_knob_dec(int) {}
+void crs2_knob_inc(int) {}
+void vs_knob_dec() {}
+void vs_knob_inc() {}
+void fd_switch_click() {}
+void at_arm_button_click() {}
+void ias_mach_toggle_mouse() {}
+void ap_nav_knob_click(int) {}
+void update_guidance_inputs() {}
+void update_guidance_modes() {}
+void update_guidance_capture() {}
+void set_initial_speed_bugs() {}
+void publish_lnav_readouts() {}
+void capture_approach_beams() {}
+void count_down_throttle_relock() {}
+void lock_throttle() {}
+void lock_throttle_for_descent() {}
+void unlock_throttle() {}
+void lock_all_controls() {}
+void unlock_all_controls() {}
+void update_controls_lock() {}
+void engage_ap1() {}
+void engage_ap2() {}
+void ap_engage_button_click() {}
+void apdisc_bar_click() {}
+void set_apdisc_bar(int) {}
+void clear_ap_modes() {}
+void ap_yd_button_click() {}
+void ap_pitch_switch_click(int) {}
+void ap_roll_switch_click(int) {}
+void toggle_turb_mode() {}
+void SetBankHoldFromKnob() {}
+void hdg_button() {}
+void toggle_hdg_sel() {}
+void toggle_hdg_hold() {}
+void lnav_button() {}
+void toggle_lnav() {}
+void vor_loc_button() {}
+void app_button() {}
+void toggle_bloc_mode() {}
+void kvgp_button_click() {}
+void toggle_kvgp_mode() {}
+void end_kvgp_mode() {}
+void set_loc_mode(int) {}
+void set_app_mode(int) {}
+void set_loc_capture(int) {}
+void set_gs_capture(int) {}
+void alt_button() {}
+void toggle_alt_hold(int) {}
+void vs_button() {}
+void toggle_vs_hold() {}
+void lvl_ch_button() {}
+void lvl_ch_button_classic() {}
+void vnav_button() {}
+void toggle_vnav() {}
+void spd_button(int) {}
+void toga_button(int) {}
+void ias_button_classic(int) {}
+void mach_button_classic(int) {}
+void toggle_spd_hold() {}
+void toggle_thrust_hold() {}
+void sync_speed_mode_select() {}
+void InitVspeedTables() {}
+void CalcVspeeds() {}
+void CalcVspeedsForFlap(int, int) {}
+int CalcRefSpeed() { return 0; }
+int CalcTakeoffClimb() { return 0; }
+void SetSpdBugs(int) {}
+double PredictThrottlePos(double, double, double, double) { return 0; }
+double PredictN1(double, double, double) { return 0; }
+void trp_otr_knob_dec() {}
+void trp_otr_knob_inc() {}
+void trp_inr_knob_dec() {}
+void trp_inr_knob_inc() {}
+void trp_mode_1_2_toggle() {}
+void trp_mode_3_select() {}
+void trp_mode_4_5_toggle() {}
+void trp_aux_toggle() {}
+void update_trp_n1_ref() {}
+void alt_arm_toggle() {}
+int SpdButtonClassic(int) { return 0; }
+void step_toward_target_classic() {}
+int tgt_cabin_alt_knob_area_click(Point, uint32_t) { return 0; }
+int throttle_lever_click_classic(Point, uint32_t) { return 0; }
+double eicas_temp_value_a() { return 0; }
+double eicas_temp_value_b() { return 0; }
+double trim_indicator_value() { return 0; }
 }  // namespace corvane

@@ -1,0 +1,23 @@
+// Take-off and landing speeds by weight and flaps, and the engine predictions of the thrust management.
+#pragma once
+
+namespace corvane {
+
+// Refreshes zero_fuel_weight as well.
+void InitVspeedTables();
+// Sets vref.
+void CalcVspeeds();
+// Sets v2 and, unless `v2_only` is 1, v1, vr, vcross and vdot. `flap` is 18, 24, 30 or 33.
+void CalcVspeedsForFlap(int flap, int v2_only);
+// The speed tape's reference speed, kt.
+int CalcRefSpeed();
+// ft/min, a multiple of 100.
+int CalcTakeoffClimb();
+// `mode` is kTakeoffBugs or kLandingBugs.
+void SetSpdBugs(int mode);
+
+// Lever positions run from 0 (idle) to 1 (full), N1 is in percent and altitudes are in feet.
+double PredictThrottlePos(double n1_ref, double mach, double altitude, double lever);
+double PredictN1(double lever, double altitude, double mach);
+
+}  // namespace corvane

@@ -52,9 +52,9 @@ inline int annun_flt_ap = 0, annun_flt_at = 0, annun_flt_airbrk = 0, annun_flt_y
 inline int annun_flt_cat3 = 0;  // also written to "annun_flt_autoland"
 inline int annun_flt_splr_y = 0, annun_flt_splr_g = 0;
 inline int at_light = 0, ma_light = 0;
-inline int annun_irs1_nav_off = 0, annun_irs2_nav_off = 0;  // 1 when aligned, as the 3D model expects
+inline int annun_irs1_nav_off = 0, annun_irs2_nav_off = 0;                  // 1 when aligned, as the 3D model expects
 inline int annun_left_gear = 0, annun_nose_gear = 0, annun_right_gear = 0;  // 0 up, 1 in transit, 2 down and locked
-inline int annun_s_app = 0;  // steep approach: 0 dark, 1 selected, 2 configured for it
+inline int annun_s_app = 0;      // steep approach: 0 dark, 1 selected, 2 configured for it
 inline int annun_landflapp = 0;  // 0 dark, 24 or 33
 
 // Master warning panel.

@@ -12,7 +12,7 @@ inline int ac1_powered = 0, ac2_powered = 0;
 inline int dc1_powered = 0, dc2_powered = 0;
 inline int ess_ac_powered = 0, ess_dc_powered = 0;
 inline int emer_ac_powered = 0;
-inline int emer_dc_powered = 0;  // stands for "the panels have power"
+inline int emer_dc_powered = 0;             // stands for "the panels have power"
 inline int ac_bus_tie = 1, dc_bus_tie = 1;  // always closed
 
 // Sources, 1 while on line.
@@ -27,11 +27,11 @@ inline constexpr int kPowerNone = 0, kPowerBattery = 1, kPowerApu = 2, kPowerExt
 inline int power_source = kPowerNone;  // the strongest source on line
 
 // Electrical meters.
-inline double batt_amps = 0;                // A, positive charging
-inline double tr1_amps = 0, tr2_amps = 0;   // A
-inline double dc_volts = 0;                 // V
-inline double ac_volts = 90;                // V; the scale starts at 90
-inline double ac_freq = 300;                // Hz; the scale starts at 300
+inline double batt_amps = 0;                                     // A, positive charging
+inline double tr1_amps = 0, tr2_amps = 0;                        // A
+inline double dc_volts = 0;                                      // V
+inline double ac_volts = 90;                                     // V; the scale starts at 90
+inline double ac_freq = 300;                                     // Hz; the scale starts at 300
 inline double gen1_load = 125, apu_gen_load = 0, gen4_load = 0;  // percent
 
 inline int efis_powered = 0;
@@ -51,8 +51,8 @@ inline int fuel_xfer_state = 0;  // code of the feed configuration last chosen
 
 // Hydraulics and spoilers.
 inline double yellow_hyd_press_val = 0, green_hyd_press_val = 0;  // psi
-inline int arm_spoiler_flag = 0;  // 0 disarmed, 1 armed, 2 deployed
-inline int airborne_latch = 0;    // 1 from 1000 ft radio height until back on the ground below 20 kt
+inline int arm_spoiler_flag = 0;                                  // 0 disarmed, 1 armed, 2 deployed
+inline int airborne_latch = 0;  // 1 from 1000 ft radio height until back on the ground below 20 kt
 
 // Brakes, deg C. The left outer and the right inner wheel stand for their sides.
 inline constexpr double kBrakeTempUnset = -999;
@@ -61,8 +61,8 @@ inline double brake_temp_r_inner = kBrakeTempUnset, brake_temp_r_outer = kBrakeT
 // Deg C per knot and step at full braking; drawn from 0.016 to 0.018 at the first set-up.
 inline double brake_heat_l_inner = 0, brake_heat_r_outer = 0, brake_heat_r_inner = 0;
 inline constexpr double kBrakeCoolingFansOff = 0.031, kBrakeCoolingFansOn = 0.046;
-inline double brake_cooling_coeff = kBrakeCoolingFansOn;  // deg C per step
-inline int brake_test_state = 0;  // 0 idle, 1 to 4 the stages of the indicator test
+inline double brake_cooling_coeff = kBrakeCoolingFansOn;       // deg C per step
+inline int brake_test_state = 0;                               // 0 idle, 1 to 4 the stages of the indicator test
 inline double brake_test_saved_l = 0, brake_test_saved_r = 0;  // deg C, the sides before the test
 
 // Bleed air and packs, 1 while delivering.

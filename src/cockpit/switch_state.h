@@ -56,7 +56,7 @@ inline int fltdk_tmp_knob_pos = 5, cabin_tmp_knob_pos = 5;  // 1 to 9
 inline int dc_pump_switch = 2;  // 0 to 2
 inline int ac_pump_switch = 1;  // 0 and 1 run the pump, 2 off
 inline int ptu_switch = 1, eng2_pump_switch = 1, eng3_pump_switch = 1;
-inline int antiskid_switch = 1;   // 0 battery, 1 on, 2 off
+inline int antiskid_switch = 1;    // 0 battery, 1 on, 2 off
 inline int brake_fans_switch = 3;  // 0 off, 1 on, 3 automatic
 inline int auto_splr_switch = 1, yellow_lift_splr_switch = 1, green_lift_splr_switch = 1;
 
@@ -71,9 +71,9 @@ inline int beacon_lights_switch = 0, strobe_lights_switch = 0, nav_lights_switch
 inline int entry_light_switch = 0, wing_lights_switch = 0, logo_lights_switch = 0;
 inline int cabin_emerg_switch = 0;
 inline int no_smoking_switch = 1, fasten_seat_belts_switch = 0;
-inline int taxi_landing_lights_switch = 2;  // 0 taxi, 1 landing, 2 off
-inline int flt_deck_emerg_lts_switch = 2;   // 0 off, 1 on, 2 armed
-inline int rwy_exit_lts_switch = 0;         // also "kv_light_rwyturnoff"
+inline int taxi_landing_lights_switch = 2;                        // 0 taxi, 1 landing, 2 off
+inline int flt_deck_emerg_lts_switch = 2;                         // 0 off, 1 on, 2 armed
+inline int rwy_exit_lts_switch = 0;                               // also "kv_light_rwyturnoff"
 inline int l_screen_wiper_switch = 0, r_screen_wiper_switch = 0;  // 0 to 2
 
 // Panel lighting.

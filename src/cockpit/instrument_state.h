@@ -11,7 +11,7 @@ inline constexpr int kEhsiFullCompass = 1, kEhsiMap = 2, kEhsiPlan = 3, kEhsiArc
 inline int ehsi_mode = kEhsiMap;
 inline double ehsi_rng = 40;      // NM: 10, 20, 40, 80, 160 or 320
 inline int ehsi_brg_ptr = 0;      // 0 off, 1 VOR, 2 ADF, 4 waypoint
-inline int ehsi_crs_mode = 0;     // 0 off, 1 VOR/LOC, 3 FMS
+inline int ehsi_crs_mode = 0;     // 0 off, 1 VOR/LOC, 3 FMS; the configuration can preset it
 inline int ehsi_nav_source = 0;   // 0 none, 1 to 3
 inline int ehsi_data_select = 0;  // 0 none, 1 ground speed, 2 wind, 3 distance, 4 ETA
 inline int ehsi_show_airports = 0, ehsi_show_fixes = 0, ehsi_show_navaids = 0;

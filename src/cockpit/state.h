@@ -88,7 +88,6 @@ inline int l_entry_doors_anun = 0, r_entry_doors_anun = 0, cargo_doors_anun = 0;
 
 inline double ias_smoothed = 0;  // kt
 inline int callout_phase = -1;   // 0 on the ground, 1 in the initial climb, 2 above 1300 ft; -1 until first there
-inline int to_callout_mode = 0;  // 1 during a take-off that gets its call-outs
 
 // Valves in transit: frames to go. A switch starts them and the systems model counts them down.
 inline constexpr int kValveTransitFrames = 20;

@@ -68,7 +68,6 @@ inline int FlightDirectorType = 0;  // named variable "fd_style"
 inline int DisplayLdgChkLst = 0;
 inline int DisplayExtRwy = 0, ShowExtDestCtrlineRwyId = 0;
 inline int DisplayDescentArc = 0;
-inline int ehsi_crs_mode = 0;
 inline int CRTDisplay = 1;
 inline uint32_t EADISkyColor = 0xFF0055AF, EADIGndColor = 0xFF7B2E14, EADITapeColor = 0xFF4C4A4D;  // ARGB, as Color
 inline std::string gnlu_display_font = "Tessivar317_gnlu";                                         // key "DisplayFont"

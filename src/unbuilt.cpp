@@ -14,6 +14,15 @@
 #include "cockpit/overhead_controls.h"
 #include "cockpit/radio_controls.h"
 #include "cockpit/systems.h"
+#include "fms/airway_legs.h"
+#include "fms/executive.h"
+#include "fms/holds.h"
+#include "fms/leg_editing.h"
+#include "fms/messages.h"
+#include "fms/predictions.h"
+#include "fms/procedures.h"
+#include "fms/route.h"
+#include "fms/waypoint_entry.h"
 #include "frame/config.h"
 #include "navdb/navdb.h"
 #include "sound/sound.h"
@@ -311,4 +320,73 @@ void kv_aftconsole_lit_text_click() {}
 void kv_flood_click(int) {}
 void set_nav_freq_from_fms(std::string_view, TunedRadio) {}
 void sync_nav_obs() {}
+void AdvanceFplnState() {}
+void NoteRouteEdited() {}
+int RouteAirportsEntered() { return {}; }
+void CopyActiveToModRoute() {}
+void ClearActiveRoute() {}
+void ClearModRoute() {}
+int FindOrInitRoute(int) { return {}; }
+void FmsExecute() {}
+void FmsErase() {}
+void UplinkGpsRoute() {}
+void InsertDisco(int) {}
+void EditLegEntry(int, int) {}
+void DeleteLeg(int, int) {}
+void DirectTo(int, int) {}
+void InsertThenLeg(int) {}
+void RemoveThenLegs() {}
+void EnterLegRestriction(int) {}
+void MarkDirectFromPresentPosition() {}
+void ParseWaypointEntry(int) {}
+void CopyCandidateToSelWpt(int) {}
+void CopyCandidateToRefWpt(int) {}
+void ClearFixInfo(int) {}
+void AddHold(int, int) {}
+void DeleteHold(int, int) {}
+void DeleteHoldRecord(int, int) {}
+void CommitHoldLegIndex() {}
+void FlyHold() {}
+void ProcessFmsGuidance() {}
+int ActiveWptPassed() { return {}; }
+void UpdateActWpt(int) {}
+TrackErrors ActiveLegTrackErrors(int) { return {}; }
+int PredictToc(int) { return {}; }
+void PredictTod(int) {}
+void predict_route(int, int) {}
+void RouteDistances() {}
+double DistTodToDest() { return {}; }
+void LocateTocTodLegs() {}
+void BuildSidList(std::string, std::string) {}
+void BuildStarList(std::string, std::string) {}
+void FilterSidsByRunway(std::string) {}
+void FilterStarsByRunway(std::string) {}
+void BuildSidTransitionList(std::string, std::string, int) {}
+void BuildStarTransitionList(std::string, std::string, int) {}
+void BuildSidWaypointList(std::string) {}
+void BuildStarWaypointList(std::string) {}
+void BuildApproachWaypointList() {}
+void BuildStarApproachList() {}
+void BuildRunwayApproachList(std::string, std::string) {}
+void SelectSidIndex(std::string) {}
+void SelectStarIndex(std::string) {}
+int FindArrivalListIndex() { return {}; }
+void SelectSid(int, int) {}
+void SelectStar(int, int) {}
+void SelectDepartureItem(int) {}
+void SelectArrivalItem(int) {}
+void ResetDepartureSelection() {}
+void InsertDeparture() {}
+void InsertArrival() {}
+void UpdateApproachLegs(int) {}
+int RemoveProcedureLegs(int) { return {}; }
+void InsertDepartureActive() {}
+void InsertArrivalActive() {}
+void InsertApproachActive() {}
+void BuildRouteViaList() {}
+void InsertAirwayLegs() {}
+void RemoveAirwayLegs(int, std::string) {}
+void FillMessageCatalogue() {}
+void AddMessage(int) {}
+void RemoveMessage(int) {}
 }  // namespace corvane

@@ -1,0 +1,16 @@
+// Top of climb, top of descent, predicted altitudes and speeds, and the distances along the active route.
+#pragma once
+
+namespace corvane {
+
+// Places the top of climb and returns its leg; `mode` 1 also looks at the next leg.
+int PredictToc(int mode);
+// Places the top of descent; `reinit` 1 starts a new descent from the active leg's restriction.
+void PredictTod(int reinit);
+// Places both and, with `fill` 1, writes the predictions into the legs of FlightPlan.
+void predict_route(int cruise_altitude, int fill);
+void RouteDistances();
+double DistTodToDest();  // NM
+void LocateTocTodLegs();
+
+}  // namespace corvane

@@ -75,8 +75,4 @@ inline double mag_var_used = 0;  // deg, east positive: magnetic = true - mag_va
 inline double sampled_utc_hour = 0;
 inline double sampled_utc_minute = 0;
 
-// ---- When global_flash_2_ctr is 0
-
-inline double zero_fuel_weight = 0;  // lb
-
 }  // namespace corvane

@@ -39,8 +39,6 @@ inline constexpr int kRouteActive = 3;
 inline constexpr int kRouteModified = 4;  // active, with a modification pending
 inline int fms_fpln_active = kRouteNone;
 
-inline double lowest_total_fuel = 0;  // lb, the reserve; lowered to the fuel on board
-
 // ---- Airports, runways and procedures
 
 inline constexpr char kNoSelection[] = "------";
@@ -115,8 +113,6 @@ struct RouteViaRow {
 inline Table<RouteViaRow, 201> route_via_rows;  // from 1
 inline int route_via_count = 0;
 
-inline int airway_entry_index = 0;  // rows of wpt_candidates; 0 none
-inline int airway_exit_index = 0;
 inline int airway_target_mod = 0;  // 1 edits go to mod_route (GNS-XLS: a stored plan is open), 0 to FlightPlan
 
 // ---- Waypoint entries and the pending direct-to

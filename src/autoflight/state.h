@@ -16,14 +16,12 @@ inline int ap_disc_lamp_timer = 0;  // frames of warning left after the autopilo
 inline int at_disc_lamp_timer = 0;  // the same for the autothrottle
 
 // Glareshield selectors
-inline double hdg_window_val = 0;   // deg
-inline double alt_window_val = 0;   // ft
-inline double ap_spdbug = 0;        // kt; the executive samples it from the host
-inline double ap_mach_bug = 0;      // Mach; likewise
-inline double crs_dir = 0;          // deg; only carried by the panel state
-inline int split_knob_pos = 0;      // NAV source knob: 0 NAV 1, 1 GPS, 2 receivers crossed
-inline std::string last_nav1_freq;  // "113.50", as tuned before the receivers were crossed
-inline std::string last_nav2_freq;
+inline double hdg_window_val = 0;  // deg
+inline double alt_window_val = 0;  // ft
+inline double ap_spdbug = 0;       // kt; the executive samples it from the host
+inline double ap_mach_bug = 0;     // Mach; likewise
+inline double crs_dir = 0;         // deg; only carried by the panel state
+inline int split_knob_pos = 0;     // NAV source knob: 0 NAV 1, 1 GPS, 2 receivers crossed
 
 // Lateral modes
 inline int hdg_sel_mode = 0;       // fly the heading window

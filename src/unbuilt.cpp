@@ -11,7 +11,6 @@
 #include "autoflight/thrust_rating.h"
 #include "classic/controls.h"
 #include "cockpit/main_panel_controls.h"
-#include "cockpit/overhead_controls.h"
 #include "cockpit/radio_controls.h"
 #include "cockpit/systems.h"
 #include "fms/airway_legs.h"
@@ -159,7 +158,6 @@ int throttle_lever_click_classic(Point, uint32_t) { return 0; }
 double eicas_temp_value_a() { return 0; }
 double eicas_temp_value_b() { return 0; }
 double trim_indicator_value() { return 0; }
-void ProcessClicks() {}
 void UpdateSystems() {}
 void UpdateAnnunciators() {}
 void UpdateCabinPressure() {}
@@ -173,93 +171,6 @@ void brake_right_inner_button_click() {}
 void brake_right_outer_button_click() {}
 void QuickCockpitSetup() {}
 void QuickCockpitReset() {}
-void elec_batt_switch_click(int) {}
-void elec_ext_ac_switch_click(int) {}
-void elec_stby_inv_switch_click(int) {}
-void elec_stby_gen_switch_click(int) {}
-void elec_galley_switch_click(int) {}
-void elec_gen1_switch_click(int) {}
-void elec_gen4_switch_click(int) {}
-void elec_apu_gen_switch_click(int) {}
-void elec_gen_knob_click(int) {}
-void elec_volt_amp_knob_click(int) {}
-void apu_start_switch_click(int) {}
-void eng_start_master_switch_click(int) {}
-void eng_start_switch_click(int) {}
-void eng_srm_switch_click(int) {}
-void cont_ign_a_switch_click(int) {}
-void cont_ign_b_switch_click(int) {}
-void gnd_ign_switch_click(int) {}
-void fuel_ctr_tank_xfer_switch_click(int) {}
-void fuel_xfeed_switch_click(int) {}
-void fuel_l_stdby_pump_switch_click(int) {}
-void fuel_r_stdby_pump_switch_click(int) {}
-void fuel_l_common_feed_switch_click(int) {}
-void fuel_r_common_feed_switch_click(int) {}
-void fuel_l_outer_pump_feed_switch_click(int) {}
-void fuel_l_inner_pump_feed_switch_click(int) {}
-void fuel_r_inner_pump_feed_switch_click(int) {}
-void fuel_r_outer_pump_feed_switch_click(int) {}
-void eng1_anti_ice_switch_click(int) {}
-void eng2_anti_ice_switch_click(int) {}
-void eng3_anti_ice_switch_click(int) {}
-void eng4_anti_ice_switch_click(int) {}
-void outer_wing_anti_ice_switch_click(int) {}
-void inner_wing_anti_ice_switch_click(int) {}
-void tail_anti_ice_switch_click(int) {}
-void l_screen_heat_switch_click(int) {}
-void r_screen_heat_switch_click(int) {}
-void aux_heat_switch_click(int) {}
-void l_pitot_heat_switch_click(int) {}
-void r_pitot_heat_switch_click(int) {}
-void eng_air_1_switch_click(int) {}
-void eng_air_2_switch_click(int) {}
-void eng_air_3_switch_click(int) {}
-void eng_air_4_switch_click(int) {}
-void apu_air_switch_click(int) {}
-void l_wing_air_switch_click(int) {}
-void r_wing_air_switch_click(int) {}
-void cabin_air_switch_click(int) {}
-void pack1_switch_click(int) {}
-void pack2_switch_click(int) {}
-void ram_air_switch_click(int) {}
-void flt_deck_warmcool_switch_click(int) {}
-void cabin_warmcool_switch_click(int) {}
-void flt_deck_fan_switch_click(int) {}
-void cabin_fan_switch_click(int) {}
-void fltdk_tmp_knob_click(int) {}
-void cabin_tmp_knob_click(int) {}
-void dc_pump_switch_click(int) {}
-void ac_pump_switch_click(int) {}
-void ptu_switch_click(int) {}
-void eng2_pump_switch_click(int) {}
-void eng3_pump_switch_click(int) {}
-void antiskid_switch_click(int) {}
-void brake_fans_switch_click(int) {}
-void auto_splr_switch_click(int) {}
-void green_lift_splr_switch_click(int) {}
-void yellow_lift_splr_switch_click(int) {}
-void yaw_damper_switch_click(int) {}
-void fgc_select_switch_click(int) {}
-void autopilot_master_switch_click(int) {}
-void avionics_master_switch_click(int) {}
-void beacon_lights_switch_click(int) {}
-void logo_lights_switch_click(int) {}
-void nav_lights_switch_click(int) {}
-void wing_lights_switch_click(int) {}
-void cabin_emerg_switch_click(int) {}
-void strobe_lights_switch_click(int) {}
-void entry_light_switch_click(int) {}
-void no_smoking_switch_click(int) {}
-void kv_gs_lit_text_click() {}
-void kv_oh_lit_text_click() {}
-void ovhd_test_button_click() {}
-void taxi_landing_lights_switch_click(int) {}
-void flt_deck_emerg_lts_switch_click(int) {}
-void l_screen_wiper_switch_click(int) {}
-void r_screen_wiper_switch_click(int) {}
-void fasten_seat_belts_switch_click(int) {}
-void kv_light_rwyturnoff_click() {}
 void attngettr_yellow_button_click() {}
 void attngettr_red_button_click() {}
 void main_test_button_click() {}

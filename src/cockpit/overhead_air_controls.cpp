@@ -45,10 +45,18 @@ void temperature_knob(const char* name, int& position, double& target, int click
 
 // Ice protection
 
-void eng1_anti_ice_switch_click(int) { engine_anti_ice_switch("eng_eng1_anti_ice_switch", eng1_anti_ice_switch, KeyEvent::Engine1AntiIceSet); }
-void eng2_anti_ice_switch_click(int) { engine_anti_ice_switch("eng_eng2_anti_ice_switch", eng2_anti_ice_switch, KeyEvent::Engine2AntiIceSet); }
-void eng3_anti_ice_switch_click(int) { engine_anti_ice_switch("eng_eng3_anti_ice_switch", eng3_anti_ice_switch, KeyEvent::Engine3AntiIceSet); }
-void eng4_anti_ice_switch_click(int) { engine_anti_ice_switch("eng_eng4_anti_ice_switch", eng4_anti_ice_switch, KeyEvent::Engine4AntiIceSet); }
+void eng1_anti_ice_switch_click(int) {
+    engine_anti_ice_switch("eng_eng1_anti_ice_switch", eng1_anti_ice_switch, KeyEvent::Engine1AntiIceSet);
+}
+void eng2_anti_ice_switch_click(int) {
+    engine_anti_ice_switch("eng_eng2_anti_ice_switch", eng2_anti_ice_switch, KeyEvent::Engine2AntiIceSet);
+}
+void eng3_anti_ice_switch_click(int) {
+    engine_anti_ice_switch("eng_eng3_anti_ice_switch", eng3_anti_ice_switch, KeyEvent::Engine3AntiIceSet);
+}
+void eng4_anti_ice_switch_click(int) {
+    engine_anti_ice_switch("eng_eng4_anti_ice_switch", eng4_anti_ice_switch, KeyEvent::Engine4AntiIceSet);
+}
 
 void outer_wing_anti_ice_switch_click(int) {
     toggle_position(outer_wing_anti_ice_switch);
@@ -99,9 +107,17 @@ void apu_air_switch_click(int) {
 
 void flt_deck_fan_switch_click(int) { two_way_switch("flt_deck_fan_switch", flt_deck_fan_switch); }
 void cabin_fan_switch_click(int) { two_way_switch("cabin_fan_switch", cabin_fan_switch); }
-void flt_deck_warmcool_switch_click(int click) { warm_cool_switch("flt_deck_warmcool_switch", flt_deck_warmcool_switch, flt_deck_warmcool_return_timer, click); }
-void cabin_warmcool_switch_click(int click) { warm_cool_switch("cabin_warmcool_switch", cabin_warmcool_switch, cabin_warmcool_return_timer, click); }
-void fltdk_tmp_knob_click(int click) { temperature_knob("fltdk_tmp_knob_pos", fltdk_tmp_knob_pos, flt_deck_temp_target, click); }
-void cabin_tmp_knob_click(int click) { temperature_knob("cabin_tmp_knob_pos", cabin_tmp_knob_pos, cabin_temp_target, click); }
+void flt_deck_warmcool_switch_click(int click) {
+    warm_cool_switch("flt_deck_warmcool_switch", flt_deck_warmcool_switch, flt_deck_warmcool_return_timer, click);
+}
+void cabin_warmcool_switch_click(int click) {
+    warm_cool_switch("cabin_warmcool_switch", cabin_warmcool_switch, cabin_warmcool_return_timer, click);
+}
+void fltdk_tmp_knob_click(int click) {
+    temperature_knob("fltdk_tmp_knob_pos", fltdk_tmp_knob_pos, flt_deck_temp_target, click);
+}
+void cabin_tmp_knob_click(int click) {
+    temperature_knob("cabin_tmp_knob_pos", cabin_tmp_knob_pos, cabin_temp_target, click);
+}
 
 }  // namespace corvane

@@ -109,20 +109,38 @@ void eng_srm_switch_click(int) {
 
 // Fuel
 
-void fuel_ctr_tank_xfer_switch_click(int click) { three_way_switch("fuel_ctr_tank_xfer_switch", fuel_ctr_tank_xfer_switch, click); }
+void fuel_ctr_tank_xfer_switch_click(int click) {
+    three_way_switch("fuel_ctr_tank_xfer_switch", fuel_ctr_tank_xfer_switch, click);
+}
 
 void fuel_xfeed_switch_click(int) {
     fuel_xfeed_transit = kValveTransitFrames;
     two_way_switch("fuel_xfeed_switch", fuel_xfeed_switch);
 }
 
-void fuel_l_stdby_pump_switch_click(int) { valve_switch("fuel_l_stdby_pump_switch", fuel_l_stdby_pump_switch, fuel_l_stdby_transit); }
-void fuel_r_stdby_pump_switch_click(int) { valve_switch("fuel_r_stdby_pump_switch", fuel_r_stdby_pump_switch, fuel_r_stdby_transit); }
-void fuel_l_common_feed_switch_click(int) { valve_switch("fuel_l_common_feed_switch", fuel_l_common_feed_switch, fuel_l_feed_transit); }
-void fuel_r_common_feed_switch_click(int) { valve_switch("fuel_r_common_feed_switch", fuel_r_common_feed_switch, fuel_r_feed_transit); }
-void fuel_l_outer_pump_feed_switch_click(int) { valve_switch("fuel_l_outer_pump_feed_switch", fuel_l_outer_pump_feed_switch, fuel_l_outer_transit); }
-void fuel_l_inner_pump_feed_switch_click(int) { valve_switch("fuel_l_inner_pump_feed_switch", fuel_l_inner_pump_feed_switch, fuel_l_inner_transit); }
-void fuel_r_inner_pump_feed_switch_click(int) { valve_switch("fuel_r_inner_pump_feed_switch", fuel_r_inner_pump_feed_switch, fuel_r_inner_transit); }
-void fuel_r_outer_pump_feed_switch_click(int) { valve_switch("fuel_r_outer_pump_feed_switch", fuel_r_outer_pump_feed_switch, fuel_r_outer_transit); }
+void fuel_l_stdby_pump_switch_click(int) {
+    valve_switch("fuel_l_stdby_pump_switch", fuel_l_stdby_pump_switch, fuel_l_stdby_transit);
+}
+void fuel_r_stdby_pump_switch_click(int) {
+    valve_switch("fuel_r_stdby_pump_switch", fuel_r_stdby_pump_switch, fuel_r_stdby_transit);
+}
+void fuel_l_common_feed_switch_click(int) {
+    valve_switch("fuel_l_common_feed_switch", fuel_l_common_feed_switch, fuel_l_feed_transit);
+}
+void fuel_r_common_feed_switch_click(int) {
+    valve_switch("fuel_r_common_feed_switch", fuel_r_common_feed_switch, fuel_r_feed_transit);
+}
+void fuel_l_outer_pump_feed_switch_click(int) {
+    valve_switch("fuel_l_outer_pump_feed_switch", fuel_l_outer_pump_feed_switch, fuel_l_outer_transit);
+}
+void fuel_l_inner_pump_feed_switch_click(int) {
+    valve_switch("fuel_l_inner_pump_feed_switch", fuel_l_inner_pump_feed_switch, fuel_l_inner_transit);
+}
+void fuel_r_inner_pump_feed_switch_click(int) {
+    valve_switch("fuel_r_inner_pump_feed_switch", fuel_r_inner_pump_feed_switch, fuel_r_inner_transit);
+}
+void fuel_r_outer_pump_feed_switch_click(int) {
+    valve_switch("fuel_r_outer_pump_feed_switch", fuel_r_outer_pump_feed_switch, fuel_r_outer_transit);
+}
 
 }  // namespace corvane

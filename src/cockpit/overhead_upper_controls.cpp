@@ -66,18 +66,33 @@ void fgc_select_switch_click(int) {
 void autopilot_master_switch_click(int) { two_way_switch("autopilot_master_switch", ovhd_autopilot_master_switch); }
 
 void avionics_master_switch_click(int) {
-    aligned_switch("avionics_master_switch", avionics_master_switch, fsv.avionics_master(), KeyEvent::AvionicsMasterToggle);
+    aligned_switch("avionics_master_switch", avionics_master_switch, fsv.avionics_master(),
+                   KeyEvent::AvionicsMasterToggle);
 }
 
 // Lights and signs
 
-void beacon_lights_switch_click(int) { aligned_switch("beacon_lights_switch", beacon_lights_switch, fsv.beacon_lights(), KeyEvent::BeaconLightsToggle); }
-void logo_lights_switch_click(int) { aligned_switch("logo_lights_switch", logo_lights_switch, fsv.logo_lights(), KeyEvent::LogoLightsToggle); }
-void nav_lights_switch_click(int) { aligned_switch("nav_lights_switch", nav_lights_switch, fsv.nav_lights(), KeyEvent::NavLightsToggle); }
-void wing_lights_switch_click(int) { aligned_switch("wing_lights_switch", wing_lights_switch, fsv.wing_lights(), KeyEvent::WingLightsToggle); }
-void cabin_emerg_switch_click(int) { aligned_switch("cabin_emerg_switch", cabin_emerg_switch, fsv.cabin_lights(), KeyEvent::RecognitionLightsToggle); }
-void strobe_lights_switch_click(int) { on_off_switch("strobe_lights_switch", strobe_lights_switch, KeyEvent::StrobesOn, KeyEvent::StrobesOff); }
-void entry_light_switch_click(int) { on_off_switch("entry_light_switch", entry_light_switch, KeyEvent::PanelLightsOn, KeyEvent::PanelLightsOff); }
+void beacon_lights_switch_click(int) {
+    aligned_switch("beacon_lights_switch", beacon_lights_switch, fsv.beacon_lights(), KeyEvent::BeaconLightsToggle);
+}
+void logo_lights_switch_click(int) {
+    aligned_switch("logo_lights_switch", logo_lights_switch, fsv.logo_lights(), KeyEvent::LogoLightsToggle);
+}
+void nav_lights_switch_click(int) {
+    aligned_switch("nav_lights_switch", nav_lights_switch, fsv.nav_lights(), KeyEvent::NavLightsToggle);
+}
+void wing_lights_switch_click(int) {
+    aligned_switch("wing_lights_switch", wing_lights_switch, fsv.wing_lights(), KeyEvent::WingLightsToggle);
+}
+void cabin_emerg_switch_click(int) {
+    aligned_switch("cabin_emerg_switch", cabin_emerg_switch, fsv.cabin_lights(), KeyEvent::RecognitionLightsToggle);
+}
+void strobe_lights_switch_click(int) {
+    on_off_switch("strobe_lights_switch", strobe_lights_switch, KeyEvent::StrobesOn, KeyEvent::StrobesOff);
+}
+void entry_light_switch_click(int) {
+    on_off_switch("entry_light_switch", entry_light_switch, KeyEvent::PanelLightsOn, KeyEvent::PanelLightsOff);
+}
 
 void no_smoking_switch_click(int) {
     if (chime_timer == 0) chime_timer = kSignChimeDelayFrames;

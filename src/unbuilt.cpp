@@ -23,9 +23,11 @@
 #include "fms/route.h"
 #include "fms/waypoint_entry.h"
 #include "frame/config.h"
+#include "frame/gauges.h"
 #include "navdb/navdb.h"
 #include "sound/sound.h"
 namespace corvane {
+GaugeDef server_gauge() { return {"SERVER", 313, {1, 1}, {}}; }
 void SoundBuffer::release() {}
 void ReadConfigFile() {}
 void detect_sim_version() {}
@@ -300,4 +302,124 @@ void RemoveAirwayLegs(int, std::string) {}
 void FillMessageCatalogue() {}
 void AddMessage(int) {}
 void RemoveMessage(int) {}
+GaugeDef eadi_gauge() { return {"EADI", 313, {100, 100}, {}}; }
+GaugeDef ehsi_gauge() { return {"EHSI", 313, {100, 100}, {}}; }
+GaugeDef l_aileron_gauge() { return {"L_AILERON", 313, {100, 100}, {}}; }
+GaugeDef r_aileron_gauge() { return {"R_AILERON", 313, {100, 100}, {}}; }
+GaugeDef eng_oil_gauge() { return {"ENG_OIL", 313, {100, 100}, {}}; }
+GaugeDef flaps_gauge() { return {"FLAPS", 313, {100, 100}, {}}; }
+GaugeDef oat_gauge() { return {"OAT", 313, {100, 100}, {}}; }
+GaugeDef brake_press_gauge() { return {"BRAKE_PRESS", 313, {100, 100}, {}}; }
+GaugeDef lanric_stby_attitude_gauge() { return {"LANRIC_STBY_ATTITUDE", 313, {100, 100}, {}}; }
+GaugeDef rdmi_gauge() { return {"RDMI", 313, {100, 100}, {}}; }
+GaugeDef xpndr_window_gauge() { return {"XPNDR_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef trp_gauge() { return {"TRP", 313, {100, 100}, {}}; }
+GaugeDef hdg_knob_gauge() { return {"HDG_KNOB", 313, {100, 100}, {}}; }
+GaugeDef hdg_window_gauge() { return {"HDG_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef hdg_button_gauge() { return {"HDG_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef nav1_button_gauge() { return {"NAV1_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef vs_button_gauge() { return {"VS_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef alt_knob_gauge() { return {"ALT_KNOB", 313, {100, 100}, {}}; }
+GaugeDef lnav_button_gauge() { return {"LNAV_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef vnav_button_gauge() { return {"VNAV_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef clock_gauge() { return {"CLOCK", 313, {100, 100}, {}}; }
+GaugeDef vsi_tcas_gauge() { return {"VSI_TCAS", 313, {100, 100}, {}}; }
+GaugeDef press_diff_gauge() { return {"PRESS_DIFF", 313, {100, 100}, {}}; }
+GaugeDef apu_rpm_gauge() { return {"APU_RPM", 313, {100, 100}, {}}; }
+GaugeDef apu_egt_gauge() { return {"APU_EGT", 313, {100, 100}, {}}; }
+GaugeDef hyd_press_gauge() { return {"HYD_PRESS", 313, {100, 100}, {}}; }
+GaugeDef hyd_qty_gauge() { return {"HYD_QTY", 313, {100, 100}, {}}; }
+GaugeDef cabin_temp_gauge() { return {"CABIN_TEMP", 313, {100, 100}, {}}; }
+GaugeDef duct_temp_gauge() { return {"DUCT_TEMP", 313, {100, 100}, {}}; }
+GaugeDef fuel_gauge() { return {"FUEL", 313, {100, 100}, {}}; }
+GaugeDef fuel_temp_gauge() { return {"FUEL_TEMP", 313, {100, 100}, {}}; }
+GaugeDef tr_amps_gauge() { return {"TR_AMPS", 313, {100, 100}, {}}; }
+GaugeDef batt_amps_gauge() { return {"BATT_AMPS", 313, {100, 100}, {}}; }
+GaugeDef hz_gauge() { return {"HZ", 313, {100, 100}, {}}; }
+GaugeDef vac_gauge() { return {"VAC", 313, {100, 100}, {}}; }
+GaugeDef vdc_gauge() { return {"VDC", 313, {100, 100}, {}}; }
+GaugeDef ac_amps_gauge() { return {"AC_AMPS", 313, {100, 100}, {}}; }
+GaugeDef efis_ctrl_gauge() { return {"EFIS_CTRL", 313, {100, 100}, {}}; }
+GaugeDef comm1_gauge() { return {"COMM1", 313, {100, 100}, {}}; }
+GaugeDef util_gauge() { return {"UTIL", 313, {100, 100}, {}}; }
+GaugeDef past_gauge() { return {"PAST", 313, {100, 100}, {}}; }
+GaugeDef attn_gauge() { return {"ATTN", 313, {100, 100}, {}}; }
+GaugeDef fltannuns_gauge() { return {"FLTANNUNS", 313, {100, 100}, {}}; }
+GaugeDef fltannuns_test_gauge() { return {"FLTANNUNS_TEST", 313, {100, 100}, {}}; }
+GaugeDef stallident_gauge() { return {"STALLIDENT", 313, {100, 100}, {}}; }
+GaugeDef gearlights_gauge() { return {"GEARLIGHTS", 313, {100, 100}, {}}; }
+GaugeDef glareshield_annuns_gauge() { return {"GLARESHIELD_ANNUNS", 313, {100, 100}, {}}; }
+GaugeDef fgc_advise_gauge() { return {"FGC_ADVISE", 313, {100, 100}, {}}; }
+GaugeDef status_annuns_gauge() { return {"STATUS_ANNUNS", 313, {100, 100}, {}}; }
+GaugeDef n1set1_gauge() { return {"N1SET1", 313, {100, 100}, {}}; }
+GaugeDef n1set2_gauge() { return {"N1SET2", 313, {100, 100}, {}}; }
+GaugeDef n1set3_gauge() { return {"N1SET3", 313, {100, 100}, {}}; }
+GaugeDef n1set4_gauge() { return {"N1SET4", 313, {100, 100}, {}}; }
+GaugeDef landflapp_sapp_gauge() { return {"LANDFLAPP_SAPP", 313, {100, 100}, {}}; }
+GaugeDef dhset_gauge() { return {"DHSET", 313, {100, 100}, {}}; }
+GaugeDef ma_light_gauge() { return {"MA_LIGHT", 313, {100, 100}, {}}; }
+GaugeDef at_light_gauge() { return {"AT_LIGHT", 313, {100, 100}, {}}; }
+GaugeDef crs1_knob_gauge() { return {"CRS1_KNOB", 313, {100, 100}, {}}; }
+GaugeDef crs2_knob_gauge() { return {"CRS2_KNOB", 313, {100, 100}, {}}; }
+GaugeDef fd_switch_gauge() { return {"FD_SWITCH", 313, {100, 100}, {}}; }
+GaugeDef app_button_gauge() { return {"APP_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef alt_button_gauge() { return {"ALT_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef ovhd_lower_gauge() { return {"OVHD_LOWER", 313, {100, 100}, {}}; }
+GaugeDef ovhd_upper_gauge() { return {"OVHD_UPPER", 313, {100, 100}, {}}; }
+GaugeDef throttle_gauge() { return {"THROTTLE", 313, {100, 100}, {}}; }
+GaugeDef radio_gauge() { return {"RADIO", 313, {100, 100}, {}}; }
+GaugeDef annunciator_gauge() { return {"ANNUNCIATOR", 313, {100, 100}, {}}; }
+GaugeDef adf1_window_gauge() { return {"ADF1_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef adf2_window_gauge() { return {"ADF2_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef audio_gauge() { return {"AUDIO", 313, {100, 100}, {}}; }
+GaugeDef navrad1_window_gauge() { return {"NAVRAD1_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef navrad2_window_gauge() { return {"NAVRAD2_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef eicas_gauge() { return {"EICAS", 313, {100, 100}, {}}; }
+GaugeDef gearlever_gauge() { return {"GEARLEVER", 313, {100, 100}, {}}; }
+GaugeDef vorloc_button_gauge() { return {"VORLOC_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef brake_temp_gauge() { return {"BRAKE_TEMP", 313, {100, 100}, {}}; }
+GaugeDef altimeter_gauge() { return {"ALTIMETER", 313, {100, 100}, {}}; }
+GaugeDef stby_altimeter_gauge() { return {"STBY_ALTIMETER", 313, {100, 100}, {}}; }
+GaugeDef alt_window_gauge() { return {"ALT_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef vs_window_gauge() { return {"VS_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef quad_gauge() { return {"QUAD", 313, {100, 100}, {}}; }
+GaugeDef gnlu_gauge() { return {"GNLU", 313, {100, 100}, {}}; }
+GaugeDef csp_gauge() { return {"CSP", 313, {100, 100}, {}}; }
+GaugeDef spd_button_gauge() { return {"SPD_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef at_arm_gauge() { return {"AT_ARM", 313, {100, 100}, {}}; }
+GaugeDef presztn_gauge() { return {"PRESZTN", 313, {100, 100}, {}}; }
+GaugeDef vs_knob_gauge() { return {"VS_KNOB", 313, {100, 100}, {}}; }
+GaugeDef spd_window_gauge() { return {"SPD_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef crs1_window_gauge() { return {"CRS1_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef crs2_window_gauge() { return {"CRS2_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef comm1_window_gauge() { return {"COMM1_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef comm1_stby_window_gauge() { return {"COMM1_STBY_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef comm2_window_gauge() { return {"COMM2_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef comm2_stby_window_gauge() { return {"COMM2_STBY_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef nav2_button_gauge() { return {"NAV2_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef spd_knob_gauge() { return {"SPD_KNOB", 313, {100, 100}, {}}; }
+GaugeDef ias_mach_toggle_gauge() { return {"IAS_MACH_TOGGLE", 313, {100, 100}, {}}; }
+GaugeDef ap_bar_gauge() { return {"AP_BAR", 313, {100, 100}, {}}; }
+GaugeDef lvlch_button_gauge() { return {"LVLCH_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef kvgp_button_gauge() { return {"KVGP_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef toga_button_gauge() { return {"TOGA_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef classic_ap_ctrl_gauge() { return {"317_AP_CTRL", 313, {100, 100}, {}}; }
+GaugeDef classic_ap_nav_knob_gauge() { return {"317_AP_NAV_KNOB", 313, {100, 100}, {}}; }
+GaugeDef alt_arm_button_gauge() { return {"ALT_ARM_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef bloc_button_gauge() { return {"BLOC_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef cabin_alt_gauge() { return {"CABIN_ALT", 313, {100, 100}, {}}; }
+GaugeDef gnsxls_gauge() { return {"GNSXLS", 313, {100, 100}, {}}; }
+GaugeDef ias_button_gauge() { return {"IAS_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef mach_button_gauge() { return {"MACH_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef ofv_gauge() { return {"OFV", 313, {100, 100}, {}}; }
+GaugeDef turb_button_gauge() { return {"TURB_BUTTON", 313, {100, 100}, {}}; }
+GaugeDef classic_radio_gauge() { return {"RADIO", 313, {100, 100}, {}}; }
+GaugeDef classic_adf1_window_gauge() { return {"ADF1_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef classic_adf2_window_gauge() { return {"ADF2_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef classic_navrad1_window_gauge() { return {"NAVRAD1_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef classic_navrad2_window_gauge() { return {"NAVRAD2_WINDOW", 313, {100, 100}, {}}; }
+GaugeDef classic_brake_temp_gauge() { return {"BRAKE_TEMP", 313, {100, 100}, {}}; }
+GaugeDef classic_ovhd_lower_gauge() { return {"OVHD_LOWER", 313, {100, 100}, {}}; }
+GaugeDef classic_eicas_gauge() { return {"EICAS", 313, {100, 100}, {}}; }
+GaugeDef classic_throttle_gauge() { return {"THROTTLE", 313, {100, 100}, {}}; }
 }  // namespace corvane

@@ -13,6 +13,7 @@ void fill_base_folder();
 // Reads view, pause and slew from the host. Once a frame.
 int UpdateViewState();
 
+// Each does nothing when it has been done already.
 void register_named_variables();
 void unregister_named_variables();
 // Writes the whole switch and mode state to the named variables, after that state was set from outside.

@@ -41,7 +41,7 @@ public:
     double heading() const { return read_token(Token::Heading); }                        // degrees magnetic
     double mag_var() const { return read_token(Token::MagVar); }                         // degrees, east positive
     double true_heading() const { return read_token(Token::TrueHeading); }               // degrees
-    double sim_value_336() const { return read_token(Token::SimValue336); }              // x 256 on host generation 10
+    double sim_value_336() const { return read_token(Token::SimulationRate); }           // x 256 on host generation 10
     double wind_speed() const { return read_token(Token::WindSpeed); }                   // kt
     double wind_direction() const { return read_token(Token::WindDirection); }           // degrees
     double aoa() const { return read_token(Token::AngleOfAttack); }                      // indicator units

@@ -10,9 +10,8 @@
 
 namespace corvane {
 
-inline int classic_series = 0;      // 1 in Corvane_2, from module init on
-inline std::string base_folder;     // the host's root folder, without a closing "\"
-inline std::string aircraft_title;  // lower case
+inline int classic_series = 0;   // 1 in Corvane_2, from module init on
+inline std::string base_folder;  // the host's root folder, without a closing "\"
 
 inline SoundDevice* g_pDirectSound = nullptr;  // null without sound
 inline int sound_device_created = 0;           // 1 even when creation failed

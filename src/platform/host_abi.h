@@ -37,6 +37,7 @@ enum class MouseRectKind : uint32_t { End = 0, Parent = 1, Child = 2, CloseParen
 enum class Cursor : uint32_t { None = 0xFFFFFFFF, Up = 1, Down = 2, Hand = 5 };
 enum class ElementKind : uint32_t { Image, Drawing, Needle, String, Slider, MovingImage, Sprite };
 
+inline constexpr const char* kHostWindowClass = "FS98MAIN";
 inline constexpr uint32_t kGaugeServicesImport = 0x0F;
 inline constexpr uint32_t kModuleId = 0x13;
 inline constexpr uint32_t kModuleVersion = 0x900;

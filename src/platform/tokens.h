@@ -22,14 +22,16 @@
     X(StallWarning, 67) \
     X(Latitude, 71) /* metres north */ \
     X(Longitude, 72) /* 2^48 to the full circle, eastwards */ \
+    X(IndicatedAltitude, 74) /* ft */ \
     X(AltimeterSetting, 75) /* hPa */ \
+    X(AltimeterSettingInHg, 76) /* inches of mercury */ \
     X(Pitch, 77) /* degrees, positive nose down */ \
     X(Bank, 79) /* degrees, positive left */ \
     X(BankGeneration9, 80) /* the same, on host generation 9 */ \
     X(Heading, 81) /* degrees magnetic */ \
     X(MagVar, 82) /* degrees, east positive */ \
     X(TrueHeading, 86) /* degrees */ \
-    X(SimValue336, 336) /* x 256 on host generation 10 */ \
+    X(SimulationRate, 336) /* x 256 on host generation 10 */ \
     X(StaticAirTemp, 341) /* deg C */ \
     X(WindSpeed, 343) /* kt */ \
     X(WindDirection, 344) /* degrees */ \

@@ -1,0 +1,136 @@
+// Every gauge of the two main modules. Each is described beside the logic that it shows.
+#pragma once
+
+#include "platform/gauge.h"
+
+namespace corvane {
+
+// Both series
+GaugeDef server_gauge();
+GaugeDef eadi_gauge();
+GaugeDef ehsi_gauge();
+GaugeDef l_aileron_gauge();
+GaugeDef r_aileron_gauge();
+GaugeDef eng_oil_gauge();
+GaugeDef flaps_gauge();
+GaugeDef oat_gauge();
+GaugeDef brake_press_gauge();
+GaugeDef lanric_stby_attitude_gauge();
+GaugeDef rdmi_gauge();
+GaugeDef xpndr_window_gauge();
+GaugeDef trp_gauge();
+GaugeDef hdg_knob_gauge();
+GaugeDef hdg_window_gauge();
+GaugeDef hdg_button_gauge();
+GaugeDef nav1_button_gauge();
+GaugeDef vs_button_gauge();
+GaugeDef alt_knob_gauge();
+GaugeDef lnav_button_gauge();
+GaugeDef vnav_button_gauge();
+GaugeDef clock_gauge();
+GaugeDef vsi_tcas_gauge();
+GaugeDef press_diff_gauge();
+GaugeDef apu_rpm_gauge();
+GaugeDef apu_egt_gauge();
+GaugeDef hyd_press_gauge();
+GaugeDef hyd_qty_gauge();
+GaugeDef cabin_temp_gauge();
+GaugeDef duct_temp_gauge();
+GaugeDef fuel_gauge();
+GaugeDef fuel_temp_gauge();
+GaugeDef tr_amps_gauge();
+GaugeDef batt_amps_gauge();
+GaugeDef hz_gauge();
+GaugeDef vac_gauge();
+GaugeDef vdc_gauge();
+GaugeDef ac_amps_gauge();
+GaugeDef efis_ctrl_gauge();
+GaugeDef comm1_gauge();
+GaugeDef util_gauge();
+GaugeDef past_gauge();
+GaugeDef attn_gauge();
+GaugeDef fltannuns_gauge();
+GaugeDef fltannuns_test_gauge();
+GaugeDef stallident_gauge();
+GaugeDef gearlights_gauge();
+GaugeDef glareshield_annuns_gauge();
+GaugeDef fgc_advise_gauge();
+GaugeDef status_annuns_gauge();
+GaugeDef n1set1_gauge();
+GaugeDef n1set2_gauge();
+GaugeDef n1set3_gauge();
+GaugeDef n1set4_gauge();
+GaugeDef landflapp_sapp_gauge();
+GaugeDef dhset_gauge();
+GaugeDef ma_light_gauge();
+GaugeDef at_light_gauge();
+GaugeDef crs1_knob_gauge();
+GaugeDef crs2_knob_gauge();
+GaugeDef fd_switch_gauge();
+GaugeDef app_button_gauge();
+GaugeDef alt_button_gauge();
+GaugeDef ovhd_upper_gauge();
+GaugeDef annunciator_gauge();
+GaugeDef audio_gauge();
+GaugeDef gearlever_gauge();
+GaugeDef lighting_panel_gauge();
+GaugeDef vorloc_button_gauge();
+
+// Later series
+GaugeDef ovhd_lower_gauge();
+GaugeDef throttle_gauge();
+GaugeDef radio_gauge();
+GaugeDef adf1_window_gauge();
+GaugeDef adf2_window_gauge();
+GaugeDef navrad1_window_gauge();
+GaugeDef navrad2_window_gauge();
+GaugeDef eicas_gauge();
+GaugeDef brake_temp_gauge();
+GaugeDef altimeter_gauge();
+GaugeDef stby_altimeter_gauge();
+GaugeDef alt_window_gauge();
+GaugeDef vs_window_gauge();
+GaugeDef quad_gauge();
+GaugeDef gnlu_gauge();
+GaugeDef csp_gauge();
+GaugeDef spd_button_gauge();
+GaugeDef at_arm_gauge();
+GaugeDef presztn_gauge();
+GaugeDef vs_knob_gauge();
+GaugeDef spd_window_gauge();
+GaugeDef crs1_window_gauge();
+GaugeDef crs2_window_gauge();
+GaugeDef comm1_window_gauge();
+GaugeDef comm1_stby_window_gauge();
+GaugeDef comm2_window_gauge();
+GaugeDef comm2_stby_window_gauge();
+GaugeDef nav2_button_gauge();
+GaugeDef spd_knob_gauge();
+GaugeDef ias_mach_toggle_gauge();
+GaugeDef ap_bar_gauge();
+GaugeDef lvlch_button_gauge();
+GaugeDef kvgp_button_gauge();
+GaugeDef toga_button_gauge();
+
+// Classic series
+GaugeDef classic_radio_gauge();
+GaugeDef classic_adf1_window_gauge();
+GaugeDef classic_adf2_window_gauge();
+GaugeDef classic_navrad1_window_gauge();
+GaugeDef classic_navrad2_window_gauge();
+GaugeDef classic_brake_temp_gauge();
+GaugeDef classic_ovhd_lower_gauge();
+GaugeDef classic_eicas_gauge();
+GaugeDef classic_throttle_gauge();
+GaugeDef classic_ap_ctrl_gauge();
+GaugeDef classic_ap_nav_knob_gauge();
+GaugeDef alt_arm_button_gauge();
+GaugeDef bloc_button_gauge();
+GaugeDef cabin_alt_gauge();
+GaugeDef gnsxls_gauge();
+GaugeDef ias_button_gauge();
+GaugeDef mach_button_gauge();
+GaugeDef ofv_gauge();
+GaugeDef turb_button_gauge();
+
+}  // namespace corvane

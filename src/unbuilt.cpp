@@ -15,17 +15,14 @@
 #include "cockpit/systems.h"
 #include "fms/airway_legs.h"
 #include "fms/executive.h"
-#include "fms/holds.h"
-#include "fms/leg_editing.h"
-#include "fms/messages.h"
 #include "fms/predictions.h"
 #include "fms/procedures.h"
 #include "fms/route.h"
-#include "fms/waypoint_entry.h"
 #include "frame/config.h"
 #include "frame/gauges.h"
 #include "navdb/navdb.h"
 #include "sound/sound.h"
+#include "files/files.h"
 namespace corvane {
 GaugeDef server_gauge() { return {"SERVER", 313, {1, 1}, {}}; }
 void SoundBuffer::release() {}
@@ -233,33 +230,7 @@ void kv_aftconsole_lit_text_click() {}
 void kv_flood_click(int) {}
 void set_nav_freq_from_fms(std::string_view, TunedRadio) {}
 void sync_nav_obs() {}
-void AdvanceFplnState() {}
-void NoteRouteEdited() {}
-int RouteAirportsEntered() { return {}; }
-void CopyActiveToModRoute() {}
-void ClearActiveRoute() {}
-void ClearModRoute() {}
-int FindOrInitRoute(int) { return {}; }
-void FmsExecute() {}
-void FmsErase() {}
 void UplinkGpsRoute() {}
-void InsertDisco(int) {}
-void EditLegEntry(int, int) {}
-void DeleteLeg(int, int) {}
-void DirectTo(int, int) {}
-void InsertThenLeg(int) {}
-void RemoveThenLegs() {}
-void EnterLegRestriction(int) {}
-void MarkDirectFromPresentPosition() {}
-void ParseWaypointEntry(int) {}
-void CopyCandidateToSelWpt(int) {}
-void CopyCandidateToRefWpt(int) {}
-void ClearFixInfo(int) {}
-void AddHold(int, int) {}
-void DeleteHold(int, int) {}
-void DeleteHoldRecord(int, int) {}
-void CommitHoldLegIndex() {}
-void FlyHold() {}
 void ProcessFmsGuidance() {}
 int ActiveWptPassed() { return {}; }
 void UpdateActWpt(int) {}
@@ -299,9 +270,6 @@ void InsertApproachActive() {}
 void BuildRouteViaList() {}
 void InsertAirwayLegs() {}
 void RemoveAirwayLegs(int, std::string) {}
-void FillMessageCatalogue() {}
-void AddMessage(int) {}
-void RemoveMessage(int) {}
 GaugeDef eadi_gauge() { return {"EADI", 313, {100, 100}, {}}; }
 GaugeDef ehsi_gauge() { return {"EHSI", 313, {100, 100}, {}}; }
 GaugeDef l_aileron_gauge() { return {"L_AILERON", 313, {100, 100}, {}}; }
@@ -422,4 +390,5 @@ GaugeDef classic_brake_temp_gauge() { return {"BRAKE_TEMP", 313, {100, 100}, {}}
 GaugeDef classic_ovhd_lower_gauge() { return {"OVHD_LOWER", 313, {100, 100}, {}}; }
 GaugeDef classic_eicas_gauge() { return {"EICAS", 313, {100, 100}, {}}; }
 GaugeDef classic_throttle_gauge() { return {"THROTTLE", 313, {100, 100}, {}}; }
+void LoadTotalFuel(double) {}
 }  // namespace corvane

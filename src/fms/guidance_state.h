@@ -46,6 +46,11 @@ inline double hdg_angle = 0;
 inline int cruise_alt = 0;       // ft; 0 none
 inline int init_cruise_alt = 0;  // ft, the cruise altitude before the first descent
 
+// The values before the last entry on a GNLU page, which ERASE restores and EXEC forgets; 0 none.
+inline int saved_cruise_alt = 0;
+inline double saved_climb_ias = 0, saved_cruise_ias = 0, saved_descent_ias = 0;
+inline double saved_climb_mach = 0, saved_cruise_mach = 0, saved_descent_mach = 0;
+
 inline int toc = 0;       // 1 once the top of climb is passed
 inline int init_toc = 0;  // 1 once the first one is
 inline double toc_lat = 0;

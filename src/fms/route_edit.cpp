@@ -75,6 +75,15 @@ void mark_route_end(Route route) {
         route_leg(route, slot) = fix_leg(kEndMark, 0, 0);
 }
 
+std::optional<int> placed_neighbour(Route route, int index, int step) {
+    for (int i = index + step; i >= 0 && i <= route_last(route); i += step) {
+        const RouteLeg& leg = route_leg(route, i);
+        const bool is_gap = is_disco(leg) || leg.ident == "THEN";
+        if (!is_gap || leg.lat != 0 || leg.lon != 0) return i;
+    }
+    return std::nullopt;
+}
+
 RouteLeg fix_leg(std::string ident, double lat, double lon, std::string type, std::string freq) {
     RouteLeg leg;
     leg.ident = std::move(ident);

@@ -3,6 +3,8 @@
 // leg, where there is one, reads kEndMark afterwards. After editing the active route, call CommitHoldLegIndex.
 #pragma once
 
+#include <optional>
+
 #include "fms/route_leg.h"
 
 namespace corvane {
@@ -26,6 +28,9 @@ void remove_legs(Route route, int first, int last, int* follower = nullptr);
 void remove_leg(Route route, int index, int* follower = nullptr);
 // For code that sets the last index itself.
 void mark_route_end(Route route);
+
+// The nearest leg after (`step` 1) or before (-1) `index` that has a position, which a gap or placeholder has not.
+std::optional<int> placed_neighbour(Route route, int index, int step);
 
 // New legs; the fields not named have their defaults.
 RouteLeg fix_leg(std::string ident, double lat, double lon, std::string type = {}, std::string freq = {});

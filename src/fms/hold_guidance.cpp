@@ -74,7 +74,8 @@ void SteerAlongSide(const HoldRecord& hold) {
 
 void FlyHold() {
     HoldRecord& hold = mod_holds[1];
-    if (hold.timed == kHoldByTime) hold.leg_dist = std::max(fms_ground_speed, kSlowestHoldingSpeed) / 60 * hold.leg_time;
+    if (hold.timed == kHoldByTime)
+        hold.leg_dist = std::max(fms_ground_speed, kSlowestHoldingSpeed) / 60 * hold.leg_time;
     if (lnav != 1) return;
     PlaceCorners(hold);
 

@@ -74,7 +74,7 @@ void ApplyPlaceBearing(NavRecord& place) {
 }
 
 struct RestrictionEntry {
-    double speed = 0;       // kt; 0 none
+    double speed = 0;      // kt; 0 none
     std::string altitude;  // as typed, less "FL"
 };
 

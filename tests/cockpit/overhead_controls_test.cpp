@@ -1,0 +1,183 @@
+// The overhead controls, worked through their 3D-cockpit requests against a host that only records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cockpit/state.h"
+#include "cockpit/switch_state.h"
+#include "cockpit/systems.h"
+#include "fms/samples.h"
+#include "frame/config.h"
+#include "platform/host.h"
+#include "sound/state.h"
+
+namespace corvane {
+namespace {
+
+using Events = std::vector<int>;
+
+std::vector<std::pair<std::string, double>> variables;
+std::map<Token, double> host_values;
+Events events;
+
+uint32_t look_up(const char* name) {
+    for (uint32_t id = 0; id < variables.size(); ++id) {
+        if (variables[id].first == name) return id;
+    }
+    variables.emplace_back(name, 0);
+    return static_cast<uint32_t>(variables.size() - 1);
+}
+
+class OverheadControls : public testing::Test {
+protected:
+    void SetUp() override {
+        services_.send_key_event = [](KeyEvent event, uint32_t) { events.push_back(static_cast<int>(event)); };
+        services_.read_token = [](ModuleVar* variable) { variable->value.number = host_values[variable->token]; };
+        services_.look_up_named = look_up;
+        services_.read_named = [](uint32_t id) { return variables[id].second; };
+        services_.write_named = [](uint32_t id, double value) { variables[id].second = value; };
+        services_.evaluate = [](const char*, double*, int32_t*, const char**) { return 0; };
+        services_.look_up_service = [](const char*) -> const void* { return nullptr; };
+        ImportTable.entries[0].services = &services_;
+    }
+    void TearDown() override { ImportTable.entries[0].services = nullptr; }
+
+    // The key events that the click sends.
+    static Events click(const std::string& control, double value = 1) {
+        const std::string request = control + "_clicked";
+        events.clear();
+        write_named_var(request.c_str(), value);
+        ProcessClicks();
+        EXPECT_EQ(read_named_var(request.c_str()), 0) << request;
+        return events;
+    }
+
+private:
+    GaugeServices services_{};
+};
+
+TEST_F(OverheadControls, StepThroughTheirPositions) {
+    const struct {
+        const char *control, *variable, *clicks, *positions;
+    } cases[] = {
+        {"elec_batt_switch", "elec_batt_switch", "123", "010"},
+        {"elec_gen1_switch", "elec_gen1_switch", "1112223", "2010211"},
+        {"elec_gen_knob", "elec_gen_knob", "2211", "8781"},
+        {"elec_ext_ac_switch", "elec_ext_ac_switch", "211", "100"},
+        {"eng_start_switch", "eng_start_switch", "11122222", "21120344"},
+        {"brake_fans_switch", "brake_fans_switch", "211122", "310013"},
+        {"cabin_tmp_knob", "cabin_tmp_knob_pos", "222221", "678998"},
+        {"cabin_warmcool_switch", "cabin_warmcool_switch", "312", "201"},
+        {"fgc_select_switch", "fgc_select_switch", "11", "21"},
+        {"taxi_landing_lights_switch", "taxi_landing_lights_switch", "111222333", "012102010"},
+    };
+    for (const auto& c : cases) {
+        std::string seen;
+        for (const char* next = c.clicks; *next; ++next) {
+            click(c.control, *next - '0');
+            seen += std::to_string(static_cast<int>(read_named_var(c.variable)));
+        }
+        EXPECT_EQ(seen, c.positions) << c.control;
+    }
+    EXPECT_EQ(cabin_temp_target, 26.5);
+}
+
+TEST_F(OverheadControls, RequestWaitsForAPollingPhase) {
+    write_named_var("elec_batt_switch_clicked", 1);
+    for (global_flash_ctr = 1; global_flash_ctr < 5; ++global_flash_ctr) ProcessClicks();
+    EXPECT_EQ(elec_batt_switch, 1);
+    ProcessClicks();
+    EXPECT_EQ(elec_batt_switch, 0);
+    EXPECT_EQ(pending_panel_sound, PanelSoundCode::ToggleClick);
+}
+
+TEST_F(OverheadControls, EveryRequestIsClearedWhateverItHolds) {
+    ProcessClicks();
+    std::vector<std::string> controls;
+    for (const auto& [name, value] : variables) {
+        if (name.ends_with("_clicked")) controls.push_back(name.substr(0, name.size() - 8));
+    }
+    ASSERT_EQ(controls.size(), 150u);
+    cabin_tmp_knob_pos = 500;
+    eng_start_switch_pos = -7;
+    for (const std::string& control : controls) {
+        for (double value : {double(NAN), 1e300, -1.0, 0.5, 5.0}) click(control, value);
+    }
+}
+
+TEST_F(OverheadControls, StarterNeedsAcPowerTheMasterAndAStoppedEngine) {
+    simver = 10;
+    eng_start_switch_pos = 3;
+    power_source = kPowerApu;
+    EXPECT_EQ(click("eng_srm_switch"), Events{});
+    click("eng_start_master_switch");
+    power_source = kPowerBattery;
+    EXPECT_EQ(click("eng_srm_switch"), Events{});
+    EXPECT_EQ(eng3_start_state, kStartIdle);
+    power_source = kPowerApu;
+    EXPECT_EQ(click("eng_srm_switch"), Events{66302});
+    EXPECT_EQ(eng3_start_state, kStartCranking);
+
+    simver = 9;
+    click("eng_start_switch", 2);
+    EXPECT_EQ(click("eng_srm_switch"), Events{});
+    EXPECT_EQ(eng4_start_state, kStartCranking);
+}
+
+TEST_F(OverheadControls, HostTogglesAreSentOnlyWhenTheHostDiffers) {
+    host_values[Token::BeaconLights] = 1;
+    EXPECT_EQ(click("beacon_lights_switch"), Events{});
+    EXPECT_EQ(click("beacon_lights_switch"), Events{66239});
+
+    // Off and on again within one cycle of the frame counter.
+    host_values[Token::AvionicsMaster] = 1;
+    EXPECT_EQ(click("avionics_master_switch"), Events{66293});
+    host_values[Token::AvionicsMaster] = 0;
+    EXPECT_EQ(click("avionics_master_switch"), Events{66293});
+
+    host_values[Token::TaxiLights] = 1;
+    EXPECT_EQ(click("taxi_landing_lights_switch", 2), (Events{66059, 66240}));
+}
+
+TEST_F(OverheadControls, PitotHeatGoesOffWithTheLastHeater) {
+    EXPECT_EQ(click("aux_heat_switch"), Events{});
+    EXPECT_EQ(click("l_pitot_heat_switch"), Events{});
+    EXPECT_EQ(click("r_pitot_heat_switch"), Events{66073});
+    EXPECT_EQ(click("aux_heat_switch"), Events{});  // no essential DC
+    EXPECT_EQ(click("l_pitot_heat_switch"), Events{66072});
+}
+
+TEST_F(OverheadControls, ApuSwitchedOffEndsWhicheverSoundItMakes) {
+    const struct {
+        int starting, running, shutdown;
+    } cases[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}, {0, 2, 1}};
+    for (const auto& c : cases) {
+        apu_start_switch = 1;
+        apu_shutdown_request = 0;
+        apu_startup_playing = c.starting;
+        sound_playing_apu_running = c.running;
+        click("apu_start_switch");
+        EXPECT_EQ(apu_shutdown_request, c.shutdown) << c.starting << c.running;
+    }
+}
+
+TEST_F(OverheadControls, GroundPowerNeedsTheParkingBrakeAndCanLeaveWhileStarting) {
+    host_values[Token::OnGround] = 1;
+    click("ext_power_avail");
+    EXPECT_EQ(ext_pwr_avail, 0);
+    host_values[Token::ParkingBrake] = 32767;
+    click("ext_power_avail");
+    EXPECT_EQ(ext_pwr_avail, 1);
+    EXPECT_EQ(gpu_start_request, 1);
+    gpu_startup_playing = 1;
+    click("ext_power_avail");
+    EXPECT_EQ(ext_pwr_avail, 0);
+    EXPECT_EQ(gpu_shutdown_request, 1);
+}
+
+}  // namespace
+}  // namespace corvane

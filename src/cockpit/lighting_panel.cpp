@@ -4,6 +4,7 @@
 #include "cockpit/switch_state.h"
 #include "fms/samples.h"
 #include "frame/config.h"
+#include "frame/gauges.h"
 #include "frame/sim_vars.h"
 #include "platform/host.h"
 

@@ -152,9 +152,7 @@ TEST_F(OverheadControls, PitotHeatGoesOffWithTheLastHeater) {
 }
 
 TEST_F(OverheadControls, ApuSwitchedOffEndsWhicheverSoundItMakes) {
-    const struct {
-        int starting, running, shutdown;
-    } cases[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}, {0, 2, 1}};
+    const struct { int starting, running, shutdown; } cases[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}, {0, 2, 1}};
     for (const auto& c : cases) {
         apu_start_switch = 1;
         apu_shutdown_request = 0;

@@ -13,22 +13,18 @@
 #include "cockpit/main_panel_controls.h"
 #include "cockpit/radio_controls.h"
 #include "cockpit/systems.h"
+#include "files/files.h"
 #include "fms/airway_legs.h"
 #include "fms/executive.h"
 #include "fms/predictions.h"
 #include "fms/procedures.h"
 #include "fms/route.h"
-#include "frame/config.h"
 #include "frame/gauges.h"
 #include "navdb/navdb.h"
 #include "sound/sound.h"
-#include "files/files.h"
 namespace corvane {
 GaugeDef server_gauge() { return {"SERVER", 313, {1, 1}, {}}; }
 void SoundBuffer::release() {}
-void ReadConfigFile() {}
-void detect_sim_version() {}
-int DetectAircraftVariant() { return 0; }
 void UpdateSounds() {}
 void play_apu_sound(SoundPhase) {}
 void play_flightdeck_sound() {}

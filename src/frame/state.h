@@ -43,6 +43,8 @@ inline int tcas_ptr = 0;  // 1 once tcas_traffic is bound
 
 inline double lowest_total_fuel = 0;  // lb: the reserves, which fsv.total_fuel() lowers to the fuel on board
 
+inline double last_flap_handle_pos = 0;  // 0 to 16384, at the last flap event
+
 // Written by SetDateFromDayOfYear().
 inline int date_year = 0;
 inline int date_month = 0;

@@ -95,6 +95,7 @@ inline std::string navdata_active_dates;  // "DEC27JAN24/19"
 
 // The variant
 inline constexpr int kMaxVariantAttempts = 10;
+inline std::string aircraft_title;  // lower case
 inline int aircraft_identified = 0;
 inline int variant_attempts = 0;
 inline std::string aircraft_model_name;

@@ -22,6 +22,9 @@
 #include "frame/gauges.h"
 #include "navdb/navdb.h"
 #include "sound/sound.h"
+#include "displays/displays.h"
+#include "files/position_text.h"
+#include "gnsxls/gnsxls.h"
 namespace corvane {
 GaugeDef server_gauge() { return {"SERVER", 313, {1, 1}, {}}; }
 void SoundBuffer::release() {}
@@ -387,4 +390,23 @@ GaugeDef classic_ovhd_lower_gauge() { return {"OVHD_LOWER", 313, {100, 100}, {}}
 GaugeDef classic_eicas_gauge() { return {"EICAS", 313, {100, 100}, {}}; }
 GaugeDef classic_throttle_gauge() { return {"THROTTLE", 313, {100, 100}, {}}; }
 void LoadTotalFuel(double) {}
+void InitPastMenuTables() {}
+void render_brake_temp(DisplaySurface&, DeviceContext, PixelSize, int) {}
+void render_trp(DisplaySurface&, DeviceContext, PixelSize) {}
+void render_gnsxls(DisplaySurface&, DeviceContext, PixelSize) {}
+void ClearGnsxlsLineFlags() {}
+void GnsxlsPowerKeyPress() {}
+void GnsxlsPowerKeyRelease() {}
+void StepGnsxlsPower() {}
+int SaveFlightPlan(std::string) { return 0; }
+void LoadFlightPlan(std::string) {}
+void LoadFlightPlanPreview(std::string) {}
+int scan_flight_plan_files() { return 1; }
+void FilterStoredFplList(std::string) {}
+void scan_panel_state_files() {}
+void SavePanelState(std::string) {}
+int LoadPanelState(std::string) { return 0; }
+void LoadFuelFile() {}
+void FormatDmsLatLon(double, double, std::string&, std::string&) {}
+void ParseDmsLatLon(std::string_view, std::string_view, double&, double&) {}
 }  // namespace corvane

@@ -112,4 +112,7 @@ struct PassedWaypoint {
 
 inline PassedWaypoint last_passed_wpt;
 
+// 1 once the executive has paused the host or slowed it down; arming the option on its VNAV page clears it.
+inline int pause_at_tod_done = 0, one_x_at_tod_done = 0, pause_at_dist_done = 0;
+
 }  // namespace corvane

@@ -24,9 +24,9 @@ namespace {
 
 using enum KeyEvent;
 
-constexpr double kFirstFlapNotch = 4096;       // of 16384
-constexpr double kFlapsFullyDown = 16000;      // and beyond
-constexpr double kLowestEngageHeight = 400;    // ft radio altitude, for the autopilot
+constexpr double kFirstFlapNotch = 4096;     // of 16384
+constexpr double kFlapsFullyDown = 16000;    // and beyond
+constexpr double kLowestEngageHeight = 400;  // ft radio altitude, for the autopilot
 constexpr uint32_t kControlsDisconnectOffset = 0x310A;
 constexpr uint8_t kThrottlesDisconnected = 0x18;
 constexpr int kRelockCycles = 8;
@@ -87,9 +87,13 @@ struct LightSwitch {
 };
 
 const LightSwitch kLightSwitches[] = {
-    {"strobe_lights_switch", &strobe_lights_switch, [] { return fsv.strobe_lights(); },
+    {"strobe_lights_switch",
+     &strobe_lights_switch,
+     [] { return fsv.strobe_lights(); },
      {StrobesToggle, StrobesOn, StrobesOff, StrobesSet}},
-    {"entry_light_switch", &entry_light_switch, [] { return fsv.panel_lights(); },
+    {"entry_light_switch",
+     &entry_light_switch,
+     [] { return fsv.panel_lights(); },
      {PanelLightsToggle, PanelLightsOn, PanelLightsOff, PanelLightsSet}},
     {"wing_lights_switch", &wing_lights_switch, [] { return fsv.wing_lights(); }, {WingLightsToggle}},
     {"beacon_lights_switch", &beacon_lights_switch, [] { return fsv.beacon_lights(); }, {BeaconLightsToggle}},

@@ -97,4 +97,8 @@ inline Table<FixInfoEntry, 3> fix_info;  // 1 and 2, one for each sub-page
 inline std::string ref_wpt_ident, ref_wpt_type, ref_wpt_freq, ref_wpt_elev;
 inline double ref_wpt_lat = 0, ref_wpt_lon = 0;  // deg
 
+// Only the panel state reads these two
+inline int ldg_flaps = 0;  // deg; EXEC copies LdgFlaps here
+inline int cost_index = 0;
+
 }  // namespace corvane

@@ -56,8 +56,9 @@ TEST(Config, WholeNumbers) {
 }
 
 TEST(Config, TextsAndConvertedValues) {
-    read_config("weightunit=lbs\nDisplayFont=Courier New\nPanelState=cold=dark.pnl \n"
-                "KvPasFASeatedRwyDist=3038\nCruiseMach=0.72\nClimbIas=200\n");
+    read_config(
+        "weightunit=lbs\nDisplayFont=Courier New\nPanelState=cold=dark.pnl \n"
+        "KvPasFASeatedRwyDist=3038\nCruiseMach=0.72\nClimbIas=200\n");
     EXPECT_EQ(WeightUnit, "LBS");
     EXPECT_EQ(gnlu_display_font, "Courier New");
     EXPECT_EQ(PanelState, "cold=dark.pnl ");

@@ -19,9 +19,14 @@ TEST(Variant, SampleRootHasAllSix) {
     EXPECT_EQ(detect("lanric lx70"), "") << "generation 9 looks in another folder";
     ReadConfigFile();
     const std::pair<std::string, std::string> cases[] = {
-        {"lanric lx70", "LANRIC-LX70"},     {"lanric lx85", "LANRIC-LX85"},     {"lanric lx100", "LANRIC-LX100"},
-        {"oskel 317-100", "OSKEL 317-100"}, {"oskel 317-200", "OSKEL 317-200"}, {"oskel 317-300", "OSKEL 317-300"},
-        {"lanric", ""},                     {"", ""},
+        {"lanric lx70", "LANRIC-LX70"},
+        {"lanric lx85", "LANRIC-LX85"},
+        {"lanric lx100", "LANRIC-LX100"},
+        {"oskel 317-100", "OSKEL 317-100"},
+        {"oskel 317-200", "OSKEL 317-200"},
+        {"oskel 317-300", "OSKEL 317-300"},
+        {"lanric", ""},
+        {"", ""},
     };
     for (const auto& [title, name] : cases) EXPECT_EQ(detect(title), name);
     EXPECT_EQ(engine_type_name, "LF507-1F");
@@ -30,7 +35,8 @@ TEST(Variant, SampleRootHasAllSix) {
 TEST(Variant, AircraftFile) {
     const std::pair<std::string, std::string> cases[] = {
         {"  [fltsim.0]\r\n Title = My Jet \t\r\nsim=a\r\nMODEL=317-200\r\npanel=\r\n", "OSKEL 317-200"},
-        {"[0]\ntitle=other\nsim=a\nmodel=lx70\npanel=\n[1]\ntitle=my jet\nsim=a\nmodel=317-300\npanel=\n[2]\nmodel=lx85",
+        {"[0]\ntitle=other\nsim=a\nmodel=lx70\npanel=\n[1]\ntitle=my "
+         "jet\nsim=a\nmodel=317-300\npanel=\n[2]\nmodel=lx85",
          "OSKEL 317-300"},
         {"[0]\ntitle=my jet\nsim=a\npanel=\nmodel=lx70\natc_parking_codes=\nmodel=lx85", "LANRIC-LX70"},
         {"[0]\ntitle=my jet\nsim=a\nmodel=lx70\n[1]\npanel=", ""},

@@ -29,8 +29,13 @@ void silence(Voice& voice) {
 }
 
 IDirectSoundBuffer8* create_buffer(IDirectSound8& output, const WaveFormat& format, uint32_t bytes) {
-    WAVEFORMATEX wave{WAVE_FORMAT_PCM,    format.channels,        format.samples_per_second, format.bytes_per_second,
-                      format.block_align, format.bits_per_sample, 0};
+    WAVEFORMATEX wave{WAVE_FORMAT_PCM,
+                      format.channels,
+                      format.samples_per_second,
+                      format.bytes_per_second,
+                      format.block_align,
+                      format.bits_per_sample,
+                      0};
     DSBUFFERDESC description{};
     description.dwSize = sizeof description;
     description.dwFlags = DSBCAPS_CTRLVOLUME;

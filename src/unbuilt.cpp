@@ -27,7 +27,6 @@
 #include "gnsxls/gnsxls.h"
 namespace corvane {
 GaugeDef server_gauge() { return {"SERVER", 313, {1, 1}, {}}; }
-void SoundBuffer::release() {}
 void UpdateSounds() {}
 void play_apu_sound(SoundPhase) {}
 void play_flightdeck_sound() {}

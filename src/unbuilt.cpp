@@ -13,36 +13,24 @@
 #include "cockpit/main_panel_controls.h"
 #include "cockpit/radio_controls.h"
 #include "cockpit/systems.h"
+#include "displays/displays.h"
 #include "files/files.h"
+#include "files/position_text.h"
 #include "fms/airway_legs.h"
 #include "fms/executive.h"
 #include "fms/predictions.h"
 #include "fms/procedures.h"
 #include "fms/route.h"
 #include "frame/gauges.h"
+#include "gnsxls/gnsxls.h"
 #include "navdb/navdb.h"
 #include "sound/sound.h"
-#include "displays/displays.h"
-#include "files/position_text.h"
-#include "gnsxls/gnsxls.h"
 namespace corvane {
 GaugeDef server_gauge() { return {"SERVER", 313, {1, 1}, {}}; }
 void UpdateSounds() {}
 void play_apu_sound(SoundPhase) {}
 void play_flightdeck_sound() {}
 void play_packs_on_sound() {}
-void load_navdata() {}
-bool LoadAirport(std::string, int) { return false; }
-void SetRouteAirportElevation(std::string, int) {}
-void LookupAirway(std::string) {}
-int FindCandidateIndex(std::string_view) { return 0; }
-void near_airports_coarse(double, double) {}
-void near_airports_fine(double, double) {}
-void near_fixes_coarse(double, double) {}
-void near_fixes_fine(double, double) {}
-void near_navaids_coarse(double, double) {}
-void near_navaids_fine(double, double) {}
-void FindNearestAirport() {}
 void LoadSids(const std::string&) {}
 void LoadStars(const std::string&) {}
 void LoadApproaches(const std::string&) {}

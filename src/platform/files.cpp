@@ -82,6 +82,7 @@ bool LineReader::next(std::string_view& line) {
         if (!append_block(file_, buffer_)) {
             if (buffer_.empty()) return false;
             buffer_ += '\n';
+            line_ended_ = false;
         }
         end = buffer_.find('\n', searched);
     }

@@ -21,11 +21,14 @@ public:
 
     // The next line without its LF or CRLF, valid until the next call; false at the end. A line may be of any length.
     bool next(std::string_view& line);
+    // False when the file ended within the line just read.
+    bool line_ended() const { return line_ended_; }
 
 private:
     std::FILE* file_ = nullptr;
     std::string buffer_;
     size_t position_ = 0;
+    bool line_ended_ = true;
 };
 
 // A text file that stays open, such as a log. "\n" is written as CRLF. Writing to a closed one does nothing.

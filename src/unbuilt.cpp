@@ -26,7 +26,6 @@
 #include "navdb/navdb.h"
 #include "sound/sound.h"
 namespace corvane {
-GaugeDef server_gauge() { return {"SERVER", 313, {1, 1}, {}}; }
 void UpdateSounds() {}
 void play_apu_sound(SoundPhase) {}
 void play_flightdeck_sound() {}

@@ -1,0 +1,219 @@
+// What the mode buttons change and what they send to the host.
+#include "autoflight/mode_fixture.h"
+#include "classic/state.h"
+#include "cockpit/switch_state.h"
+#include "fms/guidance_state.h"
+#include "fms/state.h"
+#include "gnlu/state.h"
+
+namespace corvane::mode_test {
+
+TEST_F(Autoflight, EngagesOnlyAbove400FeetWithItsMasterSwitchAndThenHoldsVsAndHeading) {
+    ra_ft_sampled = 400;
+    engage_ap1();
+    ra_ft_sampled = 401;
+    ovhd_autopilot_master_switch = 0;
+    engage_ap1();
+    EXPECT_EQ(take_events(), Events{});
+
+    ovhd_autopilot_master_switch = 1;
+    engage_ap1();
+    EXPECT_EQ(take_events(), (Events{AutopilotOn, AttitudeHoldOff, AltitudeHoldOn, {VerticalSpeedSet, 0}, HeadingHoldOn,
+                                     {HeadingBugSet, 90}}));
+    EXPECT_TRUE(ap1 && vs_hold_mode && hdg_hold_mode);
+}
+
+TEST_F(Autoflight, ADisconnectKeepsTheSelectedModesOnlyForTheFlightDirector) {
+    ap1 = hdg_hold_mode = vs_hold_mode = app_mode = vnav = 1;
+    host_tokens[Token::FlightDirectorOn] = 1;
+    clear_ap_modes();
+    EXPECT_TRUE(hdg_hold_mode && vs_hold_mode && app_mode);
+    EXPECT_FALSE(ap1 || vnav);
+
+    host_tokens[Token::FlightDirectorOn] = 0;
+    clear_ap_modes();
+    EXPECT_FALSE(hdg_hold_mode || hdg_sel_mode || vs_hold_mode || app_mode);
+    EXPECT_EQ(take_events(), (Events{HeadingHoldOff, {VerticalSpeedSet, 0}}));
+}
+
+TEST_F(Autoflight, ApproachArmsAutolandAndHeadingSelectCancelsIt) {
+    ap1 = 1;
+    app_button();
+    EXPECT_TRUE(ap2 && autoland_mode == kAutolandArmed);
+    EXPECT_EQ(variable("gs_armed"), 1);
+    set_loc_capture(1);
+    set_gs_capture(1);
+    take_events();
+
+    hdg_window_val = 123.7;
+    hdg_button();
+    EXPECT_EQ(take_events(), (Events{HeadingHoldOn, {HeadingBugSet, 123}, LocalizerHoldOff, BackCourseHoldOff,
+                                     Nav1HoldOff, ApproachHoldOff}));
+    for (const char* name : {"gs_armed", "loc_armed", "loc_capture", "gs_capture"}) EXPECT_EQ(variable(name), 0) << name;
+}
+
+// The active leg runs east along the equator from longitude 10 to 11.
+TEST_F(Autoflight, LnavGoesDirectInterceptsOrRefuses) {
+    lnav_button();
+    EXPECT_FALSE(lnav);
+    EXPECT_EQ(gnlu_scratchpad_msg, "");
+
+    enum Outcome { Direct, Intercept, Refused };
+    const struct {
+        double nm_north, heading, variation;
+        Outcome outcome;
+    } cases[] = {
+        {1, 135, 0, Direct},      // near the leg
+        {4, 92, 0, Direct},       // between the leg's course and the bearing to the fix
+        {4, 135, 0, Intercept},   // joins 4 NM further east
+        {4, 135, 10, Intercept},  // the same in magnetic terms
+        {4, 85, 0, Refused},      // drifting away: the lines never cross
+        {4, 185, 0, Refused},     // 95 degrees off the course
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.heading);
+        stpos = flight_plan_last = 1;
+        FlightPlan[0].ident = ActWpt[0].FrId = "WEST";
+        FlightPlan[0].lon = ActWpt[0].fr_lon = 10;
+        FlightPlan[1].lon = ActWpt[0].to_lon = 11;
+        ActWpt[0].fr_lat = 0;
+        aircraft::lat = test.nm_north / 60;
+        aircraft::lon = 10.2;
+        mag_var_used = test.variation;
+        aircraft::hdg = test.heading - test.variation;
+        active_leg_crs = 90 - test.variation;
+        wpt_crs = active_leg_crs + test.nm_north * 1.19;  // 48 NM to go
+        wpt_dist = 48;
+        lnav = 0;
+        gnlu_scratchpad_msg.clear();
+
+        lnav_button();
+        EXPECT_EQ(lnav, test.outcome != Refused);
+        EXPECT_EQ(gnlu_scratchpad_msg, test.outcome == Refused ? "NOT ON INTERCEPT HEADING" : "");
+        EXPECT_EQ(ActWpt[0].FrId, test.outcome == Direct ? "DIRECT" : "WEST");
+        if (test.outcome != Intercept) continue;
+        EXPECT_EQ(lnav_init_mode, 1);
+        EXPECT_NEAR(lnav_join_trk_lon, 10.2 + 4.0 / 60, 0.001);
+        EXPECT_NEAR(lnav_join_dist, 5.657, 0.01);
+        EXPECT_NEAR(lnav_join_true_crs, 135, 0.1);
+    }
+}
+
+TEST_F(Autoflight, VsHoldKeepsThePresentRateOnlyTowardTheWindow) {
+    const struct {
+        double vs, window;
+        Events expected;
+    } cases[] = {
+        {50, 9000, {{VerticalSpeedSet, 0}}},
+        {1500, 2000, {{VerticalSpeedSet, 0}}},
+        {1500.9, 9000, {{AltitudeSet, 9000}, {VerticalSpeedSet, 1500}}},
+        {-3500, 2000, {{AltitudeSet, 2000}, {VerticalSpeedSet, -3000}}},
+    };
+    for (const auto& test : cases) {
+        vs_hold_mode = 0;
+        vs_sampled = test.vs;
+        alt_window_val = test.window;
+        vs_button();
+        const Events events = take_events();
+        EXPECT_EQ(Events(events.begin() + 2, events.end()), test.expected) << test.vs;
+    }
+}
+
+TEST_F(Autoflight, LevelChangeLeavesAltitudeHoldForTheWindowAltitude) {
+    at_arm_sampled = alt_hold_mode = ap_pitch_hold = 1;
+    alt_window_val = 5400;
+    lvl_ch_button();
+    alt_window_val = 9000;
+    aircraft::ias = 139;
+    lvl_ch_button();
+    EXPECT_EQ(take_events(), Events{});
+
+    aircraft::ias = 320;
+    lvl_ch_button();
+    EXPECT_EQ(take_events(),
+              (Events{AirspeedHoldOff, MachHoldOff, {AirspeedSet, 300}, {AltitudeSet, 9000}, {VerticalSpeedSet, 0}}));
+    EXPECT_TRUE(flch && !alt_hold_mode);
+    EXPECT_EQ(variable("ap_pitch_hold"), 0);
+
+    lvl_ch_button();
+    EXPECT_TRUE(!flch && vs_hold_mode && !spd_hold_mode);
+}
+
+TEST_F(Autoflight, SpeedButtonGivesThrustHoldWithoutAVerticalModeAndSpeedHoldWithOne) {
+    at_arm_sampled = 1;
+    ra_ft_sampled = 0;
+    vert_mode = kVertVs;
+    spd_button(0);
+    EXPECT_TRUE(thrust_hold && vert_mode == kVertNone);
+    toga_button(0);
+    EXPECT_TRUE(thrust_hold && !go_around_flag);
+
+    ra_ft_sampled = 500;
+    vert_mode = kVertAltitude;
+    take_events();
+    spd_button(1);
+    EXPECT_TRUE(spd_hold_mode && !thrust_hold);
+    EXPECT_EQ(take_events(), Events{AirspeedHoldOn});
+
+    toga_button(0);
+    EXPECT_TRUE(thrust_hold && go_around_flag && !spd_hold_mode);
+}
+
+TEST_F(Autoflight, LeavingAVnavDescentHandsTheDescentSpeedToTheAutothrottle) {
+    vnav_button();
+    EXPECT_FALSE(vnav);  // no active leg
+
+    vnav = tod = desc_spd_rest_active = 1;
+    vnav_button();
+    EXPECT_EQ(take_events(), (Events{{AirspeedSet, 280}, MachHoldOff, AirspeedHoldOn}));
+
+    vnav = 1;
+    spd_hold_mode = 0;
+    toggle_spd_hold();
+    EXPECT_TRUE(was_sent({AirspeedSet, 240}));
+    EXPECT_TRUE(vs_hold_mode && spd_hold_mode && !vnav);
+}
+
+TEST_F(Autoflight, ClassicSpeedButtonsStartSwitchAndEnd) {
+    classic_series = 1;
+    pitch_sampled = -4;
+    ias_button_classic(0);
+    EXPECT_EQ(take_events(), (Events{AttitudeHoldOff, MachHoldOff, AirspeedHoldOn, AirspeedHoldOff}));
+
+    alt_selected_sampled = alt_window_val = 9000;
+    lvl_ch_button_classic();
+    EXPECT_TRUE(flch && spd_hold_mode && was_sent({AltitudeSet, 99000}));  // not armed, so no capture
+
+    take_events();
+    mach_button_classic(0);
+    EXPECT_EQ(take_events(), (Events{MachHoldOn, MachHoldOff, AttitudeHoldOff}));
+    mach_button_classic(0);
+    EXPECT_EQ(take_events(), (Events{AltitudeHoldOff, AttitudeHoldOn}));
+    EXPECT_TRUE(!flch && !spd_hold_mode && ap_pitch_hold);
+    EXPECT_EQ(ap_pitch_hold_val, -4);
+}
+
+TEST_F(Autoflight, TurbulenceModeDropsTheModesAndBlocksThem) {
+    classic_series = 1;
+    set_autopilot(1);
+    app_mode = alt_hold_mode = hdg_sel_mode = 1;
+    toggle_turb_mode();
+    EXPECT_FALSE(app_mode || alt_hold_mode || hdg_sel_mode);
+    EXPECT_TRUE(ap_pitch_hold && ap_bank_hold);
+    take_events();
+    for (const auto press : {alt_button, vs_button, app_button, vor_loc_button, toggle_bloc_mode}) press();
+    ias_button_classic(0);
+    EXPECT_EQ(take_events(), Events{});
+}
+
+TEST_F(Autoflight, RollKnobStopsAtItsEndAndSteersToItsBank) {
+    for (int i = 0; i < 5; ++i) ap_roll_switch_click(1);
+    EXPECT_EQ(variable("ap_roll_switch"), 1);
+    for (const auto& [bank, aileron] : {std::pair{0.0, 4000}, {24.0, 1250}, {28.0, -4000}}) {
+        bank_angle_sampled = bank;
+        SetBankHoldFromKnob();
+        EXPECT_EQ(take_events(), (Events{WingLevelerOff, {AileronSet, aileron}}));
+    }
+}
+
+}  // namespace corvane::mode_test

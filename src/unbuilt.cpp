@@ -1,12 +1,7 @@
 // Empty bodies of routines that are called but not written yet, one line each. This file only shrinks.
 // clang-format off
 #include "autoflight/control_loops.h"
-#include "autoflight/flight_director.h"
 #include "autoflight/flight_log.h"
-#include "autoflight/glareshield.h"
-#include "autoflight/guidance_frame.h"
-#include "autoflight/locks.h"
-#include "autoflight/modes.h"
 #include "autoflight/performance.h"
 #include "autoflight/thrust_rating.h"
 #include "classic/controls.h"
@@ -44,79 +39,7 @@ void vnav_info() {}
 void ActivateVnav() {}
 void SetToVS() {}
 void ProcessAutoland() {}
-double UpdateFdBank() { return 0; }
-double UpdateFdPitch() { return 0; }
 void write_flight_log() {}
-void hdg_knob_dec(int) {}
-void hdg_knob_inc(int) {}
-void alt_knob_dec(int) {}
-void alt_knob_inc(int) {}
-void spd_knob_dec(int) {}
-void spd_knob_inc(int) {}
-void crs1_knob_dec(int) {}
-void crs1_knob_inc(int) {}
-void crs2_knob_dec(int) {}
-void crs2_knob_inc(int) {}
-void vs_knob_dec() {}
-void vs_knob_inc() {}
-void fd_switch_click() {}
-void at_arm_button_click() {}
-void ias_mach_toggle_mouse() {}
-void ap_nav_knob_click(int) {}
-void update_guidance_inputs() {}
-void update_guidance_modes() {}
-void update_guidance_capture() {}
-void set_initial_speed_bugs() {}
-void publish_lnav_readouts() {}
-void capture_approach_beams() {}
-void count_down_throttle_relock() {}
-void lock_throttle() {}
-void lock_throttle_for_descent() {}
-void unlock_throttle() {}
-void lock_all_controls() {}
-void unlock_all_controls() {}
-void update_controls_lock() {}
-void engage_ap1() {}
-void engage_ap2() {}
-void ap_engage_button_click() {}
-void apdisc_bar_click() {}
-void set_apdisc_bar(int) {}
-void clear_ap_modes() {}
-void ap_yd_button_click() {}
-void ap_pitch_switch_click(int) {}
-void ap_roll_switch_click(int) {}
-void toggle_turb_mode() {}
-void SetBankHoldFromKnob() {}
-void hdg_button() {}
-void toggle_hdg_sel() {}
-void toggle_hdg_hold() {}
-void lnav_button() {}
-void toggle_lnav() {}
-void vor_loc_button() {}
-void app_button() {}
-void toggle_bloc_mode() {}
-void kvgp_button_click() {}
-void toggle_kvgp_mode() {}
-void end_kvgp_mode() {}
-void set_loc_mode(int) {}
-void set_app_mode(int) {}
-void set_loc_capture(int) {}
-void set_gs_capture(int) {}
-void alt_button() {}
-void toggle_alt_hold(int) {}
-void vs_button() {}
-void toggle_vs_hold() {}
-void lvl_ch_button() {}
-void lvl_ch_button_classic() {}
-void vnav_button() {}
-void toggle_vnav() {}
-void spd_button(int) {}
-void toga_button(int) {}
-void ias_button_classic(int) {}
-void mach_button_classic(int) {}
-void toggle_spd_hold() {}
-void toggle_thrust_hold() {}
-void sync_speed_mode_select() {}
 void InitVspeedTables() {}
 void CalcVspeeds() {}
 void CalcVspeedsForFlap(int, int) {}
@@ -267,14 +190,6 @@ GaugeDef lanric_stby_attitude_gauge() { return {"LANRIC_STBY_ATTITUDE", 313, {10
 GaugeDef rdmi_gauge() { return {"RDMI", 313, {100, 100}, {}}; }
 GaugeDef xpndr_window_gauge() { return {"XPNDR_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef trp_gauge() { return {"TRP", 313, {100, 100}, {}}; }
-GaugeDef hdg_knob_gauge() { return {"HDG_KNOB", 313, {100, 100}, {}}; }
-GaugeDef hdg_window_gauge() { return {"HDG_WINDOW", 313, {100, 100}, {}}; }
-GaugeDef hdg_button_gauge() { return {"HDG_BUTTON", 313, {100, 100}, {}}; }
-GaugeDef nav1_button_gauge() { return {"NAV1_BUTTON", 313, {100, 100}, {}}; }
-GaugeDef vs_button_gauge() { return {"VS_BUTTON", 313, {100, 100}, {}}; }
-GaugeDef alt_knob_gauge() { return {"ALT_KNOB", 313, {100, 100}, {}}; }
-GaugeDef lnav_button_gauge() { return {"LNAV_BUTTON", 313, {100, 100}, {}}; }
-GaugeDef vnav_button_gauge() { return {"VNAV_BUTTON", 313, {100, 100}, {}}; }
 GaugeDef clock_gauge() { return {"CLOCK", 313, {100, 100}, {}}; }
 GaugeDef vsi_tcas_gauge() { return {"VSI_TCAS", 313, {100, 100}, {}}; }
 GaugeDef press_diff_gauge() { return {"PRESS_DIFF", 313, {100, 100}, {}}; }
@@ -312,11 +227,6 @@ GaugeDef landflapp_sapp_gauge() { return {"LANDFLAPP_SAPP", 313, {100, 100}, {}}
 GaugeDef dhset_gauge() { return {"DHSET", 313, {100, 100}, {}}; }
 GaugeDef ma_light_gauge() { return {"MA_LIGHT", 313, {100, 100}, {}}; }
 GaugeDef at_light_gauge() { return {"AT_LIGHT", 313, {100, 100}, {}}; }
-GaugeDef crs1_knob_gauge() { return {"CRS1_KNOB", 313, {100, 100}, {}}; }
-GaugeDef crs2_knob_gauge() { return {"CRS2_KNOB", 313, {100, 100}, {}}; }
-GaugeDef fd_switch_gauge() { return {"FD_SWITCH", 313, {100, 100}, {}}; }
-GaugeDef app_button_gauge() { return {"APP_BUTTON", 313, {100, 100}, {}}; }
-GaugeDef alt_button_gauge() { return {"ALT_BUTTON", 313, {100, 100}, {}}; }
 GaugeDef ovhd_lower_gauge() { return {"OVHD_LOWER", 313, {100, 100}, {}}; }
 GaugeDef ovhd_upper_gauge() { return {"OVHD_UPPER", 313, {100, 100}, {}}; }
 GaugeDef throttle_gauge() { return {"THROTTLE", 313, {100, 100}, {}}; }
@@ -329,33 +239,17 @@ GaugeDef navrad1_window_gauge() { return {"NAVRAD1_WINDOW", 313, {100, 100}, {}}
 GaugeDef navrad2_window_gauge() { return {"NAVRAD2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef eicas_gauge() { return {"EICAS", 313, {100, 100}, {}}; }
 GaugeDef gearlever_gauge() { return {"GEARLEVER", 313, {100, 100}, {}}; }
-GaugeDef vorloc_button_gauge() { return {"VORLOC_BUTTON", 313, {100, 100}, {}}; }
 GaugeDef brake_temp_gauge() { return {"BRAKE_TEMP", 313, {100, 100}, {}}; }
 GaugeDef altimeter_gauge() { return {"ALTIMETER", 313, {100, 100}, {}}; }
 GaugeDef stby_altimeter_gauge() { return {"STBY_ALTIMETER", 313, {100, 100}, {}}; }
-GaugeDef alt_window_gauge() { return {"ALT_WINDOW", 313, {100, 100}, {}}; }
-GaugeDef vs_window_gauge() { return {"VS_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef quad_gauge() { return {"QUAD", 313, {100, 100}, {}}; }
 GaugeDef gnlu_gauge() { return {"GNLU", 313, {100, 100}, {}}; }
 GaugeDef csp_gauge() { return {"CSP", 313, {100, 100}, {}}; }
-GaugeDef spd_button_gauge() { return {"SPD_BUTTON", 313, {100, 100}, {}}; }
-GaugeDef at_arm_gauge() { return {"AT_ARM", 313, {100, 100}, {}}; }
 GaugeDef presztn_gauge() { return {"PRESZTN", 313, {100, 100}, {}}; }
-GaugeDef vs_knob_gauge() { return {"VS_KNOB", 313, {100, 100}, {}}; }
-GaugeDef spd_window_gauge() { return {"SPD_WINDOW", 313, {100, 100}, {}}; }
-GaugeDef crs1_window_gauge() { return {"CRS1_WINDOW", 313, {100, 100}, {}}; }
-GaugeDef crs2_window_gauge() { return {"CRS2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef comm1_window_gauge() { return {"COMM1_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef comm1_stby_window_gauge() { return {"COMM1_STBY_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef comm2_window_gauge() { return {"COMM2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef comm2_stby_window_gauge() { return {"COMM2_STBY_WINDOW", 313, {100, 100}, {}}; }
-GaugeDef nav2_button_gauge() { return {"NAV2_BUTTON", 313, {100, 100}, {}}; }
-GaugeDef spd_knob_gauge() { return {"SPD_KNOB", 313, {100, 100}, {}}; }
-GaugeDef ias_mach_toggle_gauge() { return {"IAS_MACH_TOGGLE", 313, {100, 100}, {}}; }
-GaugeDef ap_bar_gauge() { return {"AP_BAR", 313, {100, 100}, {}}; }
-GaugeDef lvlch_button_gauge() { return {"LVLCH_BUTTON", 313, {100, 100}, {}}; }
-GaugeDef kvgp_button_gauge() { return {"KVGP_BUTTON", 313, {100, 100}, {}}; }
-GaugeDef toga_button_gauge() { return {"TOGA_BUTTON", 313, {100, 100}, {}}; }
 GaugeDef classic_ap_ctrl_gauge() { return {"317_AP_CTRL", 313, {100, 100}, {}}; }
 GaugeDef classic_ap_nav_knob_gauge() { return {"317_AP_NAV_KNOB", 313, {100, 100}, {}}; }
 GaugeDef alt_arm_button_gauge() { return {"ALT_ARM_BUTTON", 313, {100, 100}, {}}; }

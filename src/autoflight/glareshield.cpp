@@ -7,6 +7,7 @@
 #include "autoflight/modes.h"
 #include "autoflight/state.h"
 #include "base/text.h"
+#include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
 #include "fms/samples.h"

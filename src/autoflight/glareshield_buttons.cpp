@@ -142,7 +142,8 @@ GaugeDef ap_bar_gauge() {
 }
 
 GaugeDef fd_switch_gauge() {
-    GaugeDef gauge = mode_button("FD_SWITCH", 343, kRunsExecutive, fd_switch_click, [] { return fsv.fd_active() != 0; });
+    GaugeDef gauge =
+        mode_button("FD_SWITCH", 343, kRunsExecutive, fd_switch_click, [] { return fsv.fd_active() != 0; });
     gauge.callback = switch_callback;
     return gauge;
 }

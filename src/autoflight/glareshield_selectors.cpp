@@ -114,7 +114,8 @@ GaugeDef crs2_window_gauge() { return window("CRS2_WINDOW", 3, course2_readout, 
 
 GaugeDef vs_window_gauge() {
     GaugeDef gauge = window("VS_WINDOW", 5, vertical_speed_readout, nullptr, nullptr);
-    gauge.areas = left_click_areas(left_of(kWindowHalf), vs_window_dec_mouse, right_of(kWindowHalf), vs_window_inc_mouse);
+    gauge.areas =
+        left_click_areas(left_of(kWindowHalf), vs_window_dec_mouse, right_of(kWindowHalf), vs_window_inc_mouse);
     return gauge;
 }
 

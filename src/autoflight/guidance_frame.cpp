@@ -152,7 +152,8 @@ void follow_glideslope() {
 // The host's target does not follow the window in altitude hold, which would start a climb or descent.
 void follow_altitude_window() {
     const bool follows = classic_series ? alt_arm_state || lite_mode : flch || vs_hold_mode;
-    if (follows && alt_selected_sampled != alt_window_val) send_key_event(KeyEvent::AltitudeSet, to_int(alt_window_val));
+    if (follows && alt_selected_sampled != alt_window_val)
+        send_key_event(KeyEvent::AltitudeSet, to_int(alt_window_val));
 }
 
 void follow_landing_bugs() {

@@ -19,9 +19,9 @@
 namespace corvane {
 namespace {
 
-constexpr double kDirectEngageXtk = 3;   // NM; nearer to the leg, no intercept is flown
-constexpr double kJoinBeyondFix = 1.5;   // NM by which the join point may be farther away than the fix
-constexpr int kDeadAhead = 3;            // deg off the nose
+constexpr double kDirectEngageXtk = 3;  // NM; nearer to the leg, no intercept is flown
+constexpr double kJoinBeyondFix = 1.5;  // NM by which the join point may be farther away than the fix
+constexpr int kDeadAhead = 3;           // deg off the nose
 constexpr int kRoughlyAhead = 7;
 
 struct Position {

@@ -10,7 +10,7 @@
 namespace corvane {
 namespace {
 
-constexpr int kPitch = 1, kMach = 2, kIas = 3, kVs = 4;  // vertical
+constexpr int kPitch = 1, kMach = 2, kIas = 3, kVs = 4;     // vertical
 constexpr int kRoll = 1, kSteered = 2, kHeadingSelect = 3;  // lateral
 constexpr int kArmed = 1, kCaptured = 2;                    // altitude, glideslope, localizer, VOR
 

@@ -62,7 +62,9 @@ void resend_beam_holds() {
 
 bool descending_by_ias() { return (tod || init_tod) && indicated_altitude < kMachChangeoverAlt; }
 
-bool ias_allows_speed_on_pitch() { return aircraft::ias >= IasHoldMinIasEngage && aircraft::ias <= IasHoldMaxIasEngage; }
+bool ias_allows_speed_on_pitch() {
+    return aircraft::ias >= IasHoldMinIasEngage && aircraft::ias <= IasHoldMaxIasEngage;
+}
 
 void send_host_speed_hold() {
     send_key_event(speed_mode_select == kSpeedMach ? KeyEvent::MachHoldOn : KeyEvent::AirspeedHoldOn);

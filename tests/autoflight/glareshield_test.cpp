@@ -22,10 +22,14 @@ TEST_F(Autoflight, SelectorsWrapOrStopAtTheirEnds) {
         int click;
         double from, to;
     } cases[] = {
-        {"hdg_window_val", hdg_knob_inc, 2, 355, 5},       {"hdg_window_val", hdg_knob_dec, 1, 0, 359},
-        {"alt_window_val", alt_knob_inc, 2, 99500, 99900}, {"alt_window_val", alt_knob_dec, 2, 500, 0},
-        {"nav_obs1", crs1_knob_dec, 1, 1, 360},            {"nav_obs1", crs1_knob_inc, 1, 360, 1},
-        {"nav_obs2", crs2_knob_inc, 2, 350, 0},            {"nav_obs2", crs2_knob_inc, 3, 350, 350},
+        {"hdg_window_val", hdg_knob_inc, 2, 355, 5},
+        {"hdg_window_val", hdg_knob_dec, 1, 0, 359},
+        {"alt_window_val", alt_knob_inc, 2, 99500, 99900},
+        {"alt_window_val", alt_knob_dec, 2, 500, 0},
+        {"nav_obs1", crs1_knob_dec, 1, 1, 360},
+        {"nav_obs1", crs1_knob_inc, 1, 360, 1},
+        {"nav_obs2", crs2_knob_inc, 2, 350, 0},
+        {"nav_obs2", crs2_knob_inc, 3, 350, 350},
     };
     for (const auto& test : cases) {
         write_named_var(test.variable, hdg_window_val = alt_window_val = test.from);
@@ -44,8 +48,13 @@ TEST_F(Autoflight, NavSourceKnobCrossesTheReceiversOnceAndRestoresThem) {
     take_events();
 
     ap_nav_knob_click(2);
-    EXPECT_EQ(take_events(), (Events{Nav1HoldOff, AttitudeHoldOn, AttitudeHoldOn, {Nav1Set, 0x10990}, {Nav2Set, 0x11350},
-                                     {Course2Set, 45}, {Course1Set, 270}}));
+    EXPECT_EQ(take_events(), (Events{Nav1HoldOff,
+                                     AttitudeHoldOn,
+                                     AttitudeHoldOn,
+                                     {Nav1Set, 0x10990},
+                                     {Nav2Set, 0x11350},
+                                     {Course2Set, 45},
+                                     {Course1Set, 270}}));
     std::swap(host_words[Token::Nav1Frequency], host_words[Token::Nav2Frequency]);
     ap_nav_knob_click(2);  // against the stop
     EXPECT_EQ(take_events(), (Events{{Course2Set, 45}, {Course1Set, 270}}));

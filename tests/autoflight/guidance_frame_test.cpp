@@ -9,7 +9,7 @@
 namespace corvane::mode_test {
 namespace {
 
-void tune_ils() { ILS }
+void tune_ils() { host_words[Token::Nav1Code] = 0xFF; }  // every station flag
 
 }  // namespace
 

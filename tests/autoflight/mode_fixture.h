@@ -69,7 +69,9 @@ protected:
         host_.look_up_service = [](const char* name) -> const void* {
             return std::string(name) == FsuipcService::kName ? &link_ : nullptr;
         };
-        host_.send_key_event = [](KeyEvent event, uint32_t value) { sent.emplace_back(event, static_cast<int>(value)); };
+        host_.send_key_event = [](KeyEvent event, uint32_t value) {
+            sent.emplace_back(event, static_cast<int>(value));
+        };
         host_.read_token = [](ModuleVar* read) {
             read->value.number = host_tokens[read->token];
             if (host_words.contains(read->token)) read->value.word = host_words[read->token];

@@ -18,8 +18,10 @@ TEST_F(Autoflight, EngagesOnlyAbove400FeetWithItsMasterSwitchAndThenHoldsVsAndHe
 
     ovhd_autopilot_master_switch = 1;
     engage_ap1();
-    EXPECT_EQ(take_events(), (Events{AutopilotOn, AttitudeHoldOff, AltitudeHoldOn, {VerticalSpeedSet, 0}, HeadingHoldOn,
-                                     {HeadingBugSet, 90}}));
+    EXPECT_EQ(
+        take_events(),
+        (Events{
+            AutopilotOn, AttitudeHoldOff, AltitudeHoldOn, {VerticalSpeedSet, 0}, HeadingHoldOn, {HeadingBugSet, 90}}));
     EXPECT_TRUE(ap1 && vs_hold_mode && hdg_hold_mode);
 }
 
@@ -47,9 +49,12 @@ TEST_F(Autoflight, ApproachArmsAutolandAndHeadingSelectCancelsIt) {
 
     hdg_window_val = 123.7;
     hdg_button();
-    EXPECT_EQ(take_events(), (Events{HeadingHoldOn, {HeadingBugSet, 123}, LocalizerHoldOff, BackCourseHoldOff,
-                                     Nav1HoldOff, ApproachHoldOff}));
-    for (const char* name : {"gs_armed", "loc_armed", "loc_capture", "gs_capture"}) EXPECT_EQ(variable(name), 0) << name;
+    EXPECT_EQ(
+        take_events(),
+        (Events{
+            HeadingHoldOn, {HeadingBugSet, 123}, LocalizerHoldOff, BackCourseHoldOff, Nav1HoldOff, ApproachHoldOff}));
+    for (const char* name : {"gs_armed", "loc_armed", "loc_capture", "gs_capture"})
+        EXPECT_EQ(variable(name), 0) << name;
 }
 
 // The active leg runs east along the equator from longitude 10 to 11.

@@ -1,5 +1,6 @@
 // What lies around a point. The coarse queries scan whole tables inside a frame, so a cheap test of latitude and
 // longitude comes before the trigonometry.
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -26,9 +27,10 @@ public:
     GeoPoint centre() const { return centre_; }
 
     bool holds(const NavRecord& item) const {
-        if (std::abs(item.lat - centre_.lat) > half_height_) return false;
+        const double dlat = std::abs(item.lat - centre_.lat);
         const double dlon = std::abs(item.lon - centre_.lon);
-        if (dlon > half_width_ && dlon < 360 - half_width_) return false;
+        // One branch that nearly always goes the same way costs far less than three that cannot be foreseen.
+        if (std::max(dlat - half_height_, std::min(dlon, 360 - dlon) - half_width_) > 0) return false;
         return gc_dist(centre_.lat, centre_.lon, item.lat, item.lon) <= radius_nm_;
     }
 

@@ -32,7 +32,8 @@ bool release_token(Token token);
 std::optional<double> read_variable(std::string_view name, int index, std::string_view unit);
 const char* read_text_variable(std::string_view name);  // null when there is none
 
-// State by name, in ordinary units. False or nothing for an unknown name.
+// State by name, in ordinary units. False or nothing for an unknown name; false also for a read-only state or a value
+// outside its limits. "title", "date" (2026-06-15) and "time" (12:00:00) can only be set.
 bool set_state(std::string_view name, std::string_view value);
 std::optional<double> state(std::string_view name);
 

@@ -65,17 +65,7 @@ int throttle_lever_click_classic(Point, uint32_t) { return 0; }
 double eicas_temp_value_a() { return 0; }
 double eicas_temp_value_b() { return 0; }
 double trim_indicator_value() { return 0; }
-void UpdateSystems() {}
 void UpdateAnnunciators() {}
-void UpdateCabinPressure() {}
-void ldg_alt_knob_click(int) {}
-void tgt_cabin_alt_knob_click(int) {}
-double BrakeTemperature(int) { return 0; }
-void brake_left_outer_button_click() {}
-void brake_left_inner_button_click() {}
-void brake_max_button_click() {}
-void brake_right_inner_button_click() {}
-void brake_right_outer_button_click() {}
 void QuickCockpitSetup() {}
 void QuickCockpitReset() {}
 void attngettr_yellow_button_click() {}

@@ -30,15 +30,15 @@ struct Position {
 
 struct HeadingCheck {
     bool acceptable;
-    bool converging;  // the fix and the leg's course lie on the same side of the nose
+    bool to_one_side;  // the fix and the leg's course lie on the same side of the nose
 };
 
 HeadingCheck check_heading() {
     int side_of_fix = 0, off_fix = 0, side_of_course = 0, off_course = 0;
     AngleDiffDir(aircraft::hdg, wpt_crs, side_of_fix, off_fix);
     AngleDiffDir(aircraft::hdg, active_leg_crs, side_of_course, off_course);
-    const bool converging = side_of_fix == side_of_course;
-    return {off_fix < 91 && off_course < 91 && (converging || off_fix < 20), converging};
+    const bool to_one_side = side_of_fix == side_of_course;
+    return {off_fix < 91 && off_course < 91 && (to_one_side || off_fix < 20), to_one_side};
 }
 
 void refuse() { gnlu_scratchpad_msg = "NOT ON INTERCEPT HEADING"; }
@@ -137,8 +137,13 @@ void start_lnav() {
     if (!heading.acceptable && !any_heading_will_do && !classic_series) return refuse();
 
     // Leg 0 has no leg before it, and so a negative cross-track distance.
-    if (any_heading_will_do || !heading.converging || ActiveLegTrackErrors().xtk < kDirectEngageXtk) {
+    const TrackErrors errors = ActiveLegTrackErrors();
+    if (any_heading_will_do || !heading.to_one_side || errors.xtk < kDirectEngageXtk) {
         engage_direct();
+    } else if (errors.xtk_side == errors.hdg_side) {
+        // Heading away from the leg. GcIntersection would fold the crossing on the far side of the earth to a point
+        // close ahead.
+        refuse();
     } else {
         engage_intercept();
     }

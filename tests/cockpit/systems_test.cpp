@@ -1,0 +1,366 @@
+// The systems model, frame by frame, against a host that holds the values it is given and records what it is sent.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "autoflight/state.h"
+#include "cockpit/instrument_state.h"
+#include "cockpit/lamp_state.h"
+#include "cockpit/state.h"
+#include "cockpit/switch_state.h"
+#include "cockpit/systems.h"
+#include "fms/samples.h"
+#include "fms/state.h"
+#include "frame/config.h"
+#include "frame/state.h"
+#include "navdb/state.h"
+#include "platform/host.h"
+#include "sound/state.h"
+
+namespace corvane {
+namespace {
+
+std::vector<std::pair<std::string, double>> variables;
+std::map<Token, double> host;
+std::map<KeyEvent, std::vector<int>> sent;
+
+uint32_t look_up(const char* name) {
+    const auto found = std::find_if(variables.begin(), variables.end(), [&](auto& v) { return v.first == name; });
+    if (found != variables.end()) return static_cast<uint32_t>(found - variables.begin());
+    variables.emplace_back(name, 0);
+    return static_cast<uint32_t>(variables.size() - 1);
+}
+
+class Systems : public testing::Test {
+protected:
+    void SetUp() override {
+        services_.send_key_event = [](KeyEvent event, uint32_t value) { sent[event].push_back(int(value)); };
+        services_.read_token = [](ModuleVar* variable) { variable->value.number = host[variable->token]; };
+        services_.look_up_named = look_up;
+        services_.read_named = [](uint32_t id) { return variables[id].second; };
+        services_.write_named = [](uint32_t id, double value) { variables[id].second = value; };
+        services_.evaluate = [](const char*, double*, int32_t*, const char**) { return 0; };
+        services_.look_up_service = [](const char*) -> const void* { return nullptr; };
+        ImportTable.entries[0].services = &services_;
+        host[Token::OnGround] = host[Token::BatteryMaster] = 1;
+    }
+    void TearDown() override { ImportTable.entries[0].services = nullptr; }
+
+    static void run(int frames = 18) {
+        for (; frames > 0; --frames) {
+            UpdateSystems();
+            global_flash_ctr = (global_flash_ctr + 1) % 18;
+        }
+    }
+
+    // As the 3D cockpit sees them.
+    static std::string live_buses() {
+        std::string live;
+        for (const char* bus : {"ac1", "ac2", "dc1", "dc2", "ess_ac", "ess_dc", "emer_ac", "emer_dc"}) {
+            if (read_named_var(bus) == 1) live += (live.empty() ? "" : " ") + std::string(bus);
+        }
+        return live;
+    }
+
+    static void run_on_apu() {
+        annun_apu_pwr_available = elec_apu_gen_switch = 1;
+        run();
+    }
+
+private:
+    GaugeServices services_{};
+};
+
+constexpr char kAllBuses[] = "ac1 ac2 dc1 dc2 ess_ac ess_dc emer_ac emer_dc";
+
+TEST_F(Systems, EachSourceFeedsItsBuses) {
+    elec_stby_inv_switch = 0;
+    run();
+    EXPECT_EQ(live_buses(), "emer_dc");
+    elec_stby_inv_switch = 1;
+    run();
+    EXPECT_EQ(live_buses(), "emer_ac emer_dc");
+    EXPECT_EQ(power_source, kPowerBattery);
+
+    host[Token::Engine3N2] = 60;  // the green system drives the standby generator
+    run(35);
+    EXPECT_EQ(stby_gen_online, 0);
+    run();
+    EXPECT_EQ(live_buses(), "ess_ac ess_dc emer_ac emer_dc");
+    EXPECT_EQ(stby_inv_online, 0);
+
+    run_on_apu();
+    EXPECT_EQ(live_buses(), kAllBuses);
+    EXPECT_EQ(stby_gen_online, 0);
+    EXPECT_EQ(apu_gen_load, 80);
+
+    host[Token::Engine4N2] = 60;
+    run();
+    EXPECT_EQ(gen4_load, 40);
+    elec_apu_gen_switch = 0;
+    run();
+    EXPECT_EQ(live_buses(), kAllBuses);
+    EXPECT_EQ(gen4_load, 80);
+    EXPECT_EQ(power_source, kPowerEngine);
+}
+
+TEST_F(Systems, GeneratorCutsInAndDropsOutAtDifferentSpeeds) {
+    const struct {
+        double n2;
+        int position, online;
+    } steps[] = {{39.9, 1, 0}, {40, 1, 1}, {25, 1, 1}, {24.9, 1, 0}, {60, 2, 0}, {60, 1, 1}, {60, 2, 1}, {60, 0, 0}};
+    for (const auto& step : steps) {
+        host[Token::Engine1N2] = step.n2;
+        elec_gen1_switch = step.position;
+        run();
+        EXPECT_EQ(ac2_powered, step.online) << step.n2 << " " << step.position;
+    }
+}
+
+TEST_F(Systems, GroundPowerAndItsSoundsGoWithTheParkingBrake) {
+    host[Token::ParkingBrake] = 32767;
+    init_done = ext_pwr_avail = elec_ext_ac_switch = gpu_startup_playing = 1;
+    elec_gen_knob_pos = 5;
+    run(60);
+    EXPECT_EQ(live_buses(), kAllBuses);
+    EXPECT_EQ(ac_volts, 115);
+    EXPECT_EQ(ac_freq, 400);
+    EXPECT_EQ(dc_volts, 30);
+    EXPECT_EQ(batt_amps, 12);
+    EXPECT_EQ(efis_powered, 1);
+
+    eadi_brightness = packs_sound_playing = 1;
+    host[Token::ParkingBrake] = 0;
+    run();
+    EXPECT_EQ(live_buses(), "emer_ac emer_dc");
+    EXPECT_EQ(eadi_brightness, 0);
+    EXPECT_EQ(gpu_startup_playing, 0);
+    EXPECT_EQ(packs_sound_playing, 0);
+}
+
+TEST_F(Systems, PacksFallSilentWithoutAcPower) {
+    run_on_apu();
+    packs_sound_playing = 1;
+    run();
+    EXPECT_EQ(packs_sound_playing, 1);
+    elec_apu_gen_switch = 0;
+    run();
+    EXPECT_EQ(pack1_on, 1);
+    EXPECT_EQ(packs_sound_playing, 0);
+}
+
+TEST_F(Systems, StarterEventsSuitTheHostGeneration) {
+    for (const auto& [generation, events] : {std::pair{9, 7u}, {10, 1u}}) {
+        simver = generation;
+        sent.clear();
+        eng2_start_state = kStartCranking;
+        host[Token::Engine2CorrectedN2] = 24.9;
+        run(7);
+        host[Token::Engine2CorrectedN2] = 25;
+        run(7);
+        EXPECT_EQ(sent[KeyEvent::Starter2Toggle].size(), events);
+        EXPECT_EQ(eng2_start_state, kStartLit);
+        host[Token::Engine2CorrectedN2] = 50;
+        run(1);
+        EXPECT_EQ(eng2_start_state, kStartIdle);
+    }
+}
+
+TEST_F(Systems, ApuPeaksAndSettlesEvenAfterAQuickRestart) {
+    for (int start = 0; start < 2; ++start) {
+        double hottest = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            run(1);
+            hottest = std::max(hottest, apu_egt);
+        }
+        EXPECT_GE(hottest, 580);
+        EXPECT_NEAR(apu_egt, 399.6, 0.4);
+        EXPECT_NEAR(apu_rpm, 100.1, 0.1);
+        apu_start_switch = 0;
+        run(1);
+        apu_start_switch = 1;
+    }
+}
+
+TEST_F(Systems, FuelPanelChoosesTheTanks) {
+    const struct {
+        int crossfeed, transfer, on_ground;
+        const char* pumps;
+        double left, centre, right;  // lb
+        int left_engines, right_engines, code;
+    } cases[] = {
+        {0, 0, 1, "0000", 90, 0, 90, 6, 6, 6},    {0, 1, 0, "1111", 90, 6, 90, 6, 6, 6},
+        {0, 1, 1, "1111", 90, 90, 90, 2, 3, 2},   {0, 1, 0, "0100", 90, 4, 90, 2, 14, 2},
+        {0, 2, 0, "0011", 90, 90, 90, 15, 3, 15}, {0, 2, 0, "0001", 90, 90, 90, 2, 3, 2},
+        {0, 2, 0, "1111", 90, 0, 1, 2, 14, 222},  {0, 2, 0, "1111", 1, 0, 90, 15, 3, 115},
+        {1, 1, 1, "1111", 90, 90, 90, 2, 3, 2},   {1, 0, 1, "1111", 90, 90, 90, 6, 6, 6},
+        {1, 0, 0, "1111", 90, 4, 90, 2, 3, 202},  {1, 1, 0, "1111", 90, 4, 90, 2, 3, 2002},
+    };
+    host[Token::FuelWeightPerGallon] = 1;
+    host[Token::TankLeftMainLevel] = host[Token::TankCenterLevel] = host[Token::TankRightMainLevel] = 8388608;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        fuel_xfeed_switch = c.crossfeed;
+        fuel_ctr_tank_xfer_switch = c.transfer;
+        fuel_l_outer_pump_feed_switch = c.pumps[0] - '0';
+        fuel_l_inner_pump_feed_switch = c.pumps[1] - '0';
+        fuel_r_inner_pump_feed_switch = c.pumps[2] - '0';
+        fuel_r_outer_pump_feed_switch = c.pumps[3] - '0';
+        host[Token::OnGround] = c.on_ground;
+        host[Token::TankLeftMainCapacity] = c.left;
+        host[Token::TankCenterCapacity] = c.centre;
+        host[Token::TankRightMainCapacity] = c.right;
+        sent.clear();
+        run();
+        EXPECT_EQ(sent[KeyEvent::FuelSelector2Set], std::vector{c.left_engines});
+        EXPECT_EQ(sent[KeyEvent::FuelSelector3Set], std::vector{c.right_engines});
+        EXPECT_EQ(fuel_xfer_state, c.code);
+    }
+}
+
+TEST_F(Systems, TransferUnitHoldsGreenOnlyWhileYellowDrivesIt) {
+    run_on_apu();
+    run(120);
+    EXPECT_EQ(yellow_hyd_press_val, 36 * 88);
+    EXPECT_EQ(green_hyd_press_val, 73 * 36);
+    ac_pump_switch = 2;
+    run(120);
+    EXPECT_EQ(yellow_hyd_press_val, 0);
+    EXPECT_EQ(green_hyd_press_val, 0);
+}
+
+TEST_F(Systems, SpoilersDeployOnceOnLandingAndStowAtTaxiSpeed) {
+    fms_ground_speed = 110;
+    run();
+    EXPECT_TRUE(sent[KeyEvent::SpoilersOn].empty());  // a take-off roll
+    host[Token::OnGround] = 0;
+    ra_ft_sampled = 1200;
+    run();
+    host[Token::OnGround] = 1;
+    ra_ft_sampled = 0;
+    run();
+    EXPECT_EQ(sent[KeyEvent::SpoilersOn].size(), 1u);
+    host[Token::SpoilerLeft] = host[Token::SpoilerRight] = 16383;
+    run();
+    EXPECT_TRUE(sent[KeyEvent::SpoilersOff].empty());
+    fms_ground_speed = 14;
+    run();
+    EXPECT_EQ(sent[KeyEvent::SpoilersOff].size(), 1u);
+    EXPECT_EQ(airborne_latch, 0);
+}
+
+TEST_F(Systems, BrakesHeatBySideAndKeepTheirHeatThroughTheTest) {
+    host[Token::StaticAirTemp] = 15;
+    host[Token::LeftBrake] = 32767;
+    brake_heat_l_inner = 0.018;
+    fms_ground_speed = 100;
+    for (int step = 0; step < 450; ++step) BrakeTemperature(1), BrakeTemperature(2);
+    run();
+    EXPECT_NEAR(brake_temp_l_outer, 735, 0.01);
+    EXPECT_EQ(brake_temp_r_inner, 15);
+    EXPECT_EQ(read_named_var("annun_ovht_brake_left_outer"), 0);
+    EXPECT_EQ(read_named_var("annun_ovht_brake_left_inner"), 1);  // 825
+
+    fms_ground_speed = 0;
+    brake_test_saved_l = std::exchange(brake_temp_l_outer, 50);
+    brake_test_saved_r = std::exchange(brake_temp_r_inner, 50);
+    brake_test_state = 1;
+    double highest = 0;
+    for (int step = 0; step < 1000 && brake_test_state; ++step) {
+        highest = std::max(highest, BrakeTemperature(1));
+        BrakeTemperature(2);
+    }
+    EXPECT_GT(highest, 3000);
+    EXPECT_EQ(brake_test_state, 0);
+    EXPECT_NEAR(brake_temp_l_outer, 735, 0.01);
+    EXPECT_GT(brake_temp_l_inner, 780);
+}
+
+TEST_F(Systems, CabinFollowsItsScheduleWithinTheRateLimits) {
+    const struct {
+        double field, altitude, cabin;
+        int on_ground;
+        double target, rate;
+    } cases[] = {{0, 17500, 0, 0, 4000, 525},
+                 {0, 35000, 7900, 0, 8000, 262.5},
+                 {1000, 1000, 5000, 0, 1000, -325},
+                 {1000, 1000, 0, 1, 1000, 0},
+                 {35000, 35050, 8000, 0, 8000, 0}};
+    for (const auto& c : cases) {
+        landing_field_alt = c.field;
+        indicated_altitude = c.altitude;
+        cabin_alt = c.cabin;
+        host[Token::OnGround] = c.on_ground;
+        UpdateCabinPressure();
+        EXPECT_DOUBLE_EQ(cabin_alt_target, c.target);
+        EXPECT_DOUBLE_EQ(cabin_rate, c.rate);
+    }
+    classic_series = 1;
+    tgt_cabin_alt_knob_click(1);
+    UpdateCabinPressure();
+    EXPECT_EQ(cabin_alt_target, 7900);
+}
+
+TEST_F(Systems, DuctRunsHotUntilTheZoneIsWarm) {
+    cabin_temp_target = 27;
+    run(800);
+    EXPECT_NEAR(cabin_duct_temp, 45, 0.11);
+    run(300);
+    EXPECT_EQ(cabin_temp, 27);
+    EXPECT_EQ(cabin_duct_temp, 27);
+    EXPECT_EQ(flt_deck_duct_temp, 22.7);
+}
+
+TEST_F(Systems, SpringLoadedSwitchesReturnInThe3dCockpitToo) {
+    elec_ext_ac_switch = eng_srm_switch = flt_deck_warmcool_switch = cabin_warmcool_switch = 0;
+    ext_ac_return_timer = srm_return_timer = flt_deck_warmcool_return_timer = cabin_warmcool_return_timer = 18;
+    for (const auto& [frames, position] : {std::pair{17, 0}, {1, 2}}) {
+        run(frames);
+        for (auto name :
+             {"elec_ext_ac_switch", "eng_srm_switch", "flt_deck_warmcool_switch", "cabin_warmcool_switch"}) {
+            EXPECT_EQ(read_named_var(name), position) << name;
+        }
+    }
+}
+
+TEST_F(Systems, TakeoffCalloutsNeedFlapsAndAcceleration) {
+    vr = 120;
+    const auto roll = [](double knots_per_frame) {
+        for (int frame = 0; frame < 50; ++frame) {
+            host[Token::Airspeed] = aircraft::ias += knots_per_frame;
+            run(1);
+        }
+        return to_callout_mode;
+    };
+    EXPECT_EQ(roll(1), 0);
+    EXPECT_NEAR(t_gsp_diff_avg, 1, 0.001);
+    roll(0);
+    host[Token::FlapAngle] = 18;
+    EXPECT_EQ(roll(0), 0);
+    EXPECT_EQ(roll(0.2), 1);
+    EXPECT_EQ(roll(-1), 0);  // rejected
+}
+
+TEST_F(Systems, LandingChecklistStartsLinedUpWithTheRunway) {
+    LdgCheckList = fms_dest_rwy_pos = 1;
+    destination_airport().runways[1].heading = 80;
+    host[Token::OnGround] = 0;
+    ra_ft_sampled = 1200;
+    aircraft::lon = -4.0 / 60;  // 4 NM west of the threshold
+    mag_var_used = -10;
+    run();
+    EXPECT_EQ(ldg_checklist_mode, 0);
+    mag_var_used = 10;
+    run();
+    EXPECT_EQ(ldg_checklist_mode, 1);
+    ra_ft_sampled = 2100;
+    run();
+    EXPECT_EQ(ldg_checklist_mode, 0);
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,98 @@
+// Makes, searches and removes the throw-away root.
+#include "host/root.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "base/text.h"
+#include "host/failure.h"
+
+namespace corvane::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path root;
+fs::path first_directory;
+
+fs::path make_unique_folder() {
+    for (long long number = std::chrono::steady_clock::now().time_since_epoch().count();; ++number) {
+        const fs::path folder = fs::temp_directory_path() / format("corvane-%llx", number);
+        if (fs::create_directory(folder)) return folder;
+    }
+}
+
+fs::path child_ignoring_case(const fs::path& folder, std::string_view name) {
+    if (fs::exists(folder / name) || !fs::is_directory(folder)) return folder / name;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (equal_ignoring_case(entry.path().filename().string(), name)) return entry.path();
+    }
+    return folder / name;
+}
+
+// Links cost less than copies. They are safe as long as whoever changes a file of the root removes it first.
+void lay_over(const fs::path& source, const fs::path& target, bool as_links) {
+    if (fs::is_directory(source)) {
+        fs::create_directories(target);
+        for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
+            lay_over(entry.path(), child_ignoring_case(target, entry.path().filename().string()), as_links);
+        }
+        return;
+    }
+    fs::remove(target);
+    std::error_code link_error;
+    if (as_links) fs::create_hard_link(source, target, link_error);
+    if (!as_links || link_error) fs::copy_file(source, target);
+}
+
+}  // namespace
+
+void create_root(const std::string& source, const std::string& overlay) {
+    if (!fs::is_directory(source)) throw Failure("there is no root folder " + source);
+    first_directory = fs::current_path();
+    root = make_unique_folder();
+    lay_over(source, root, false);
+    if (fs::is_directory(overlay)) lay_over(overlay, root, true);
+    fs::current_path(root);
+}
+
+void discard_root() {
+    if (root.empty()) return;
+    std::error_code ignored;
+    fs::current_path(first_directory, ignored);
+    fs::remove_all(root, ignored);
+    root.clear();
+}
+
+std::string in_root(std::string_view path) {
+    fs::path result = root;
+    for (const std::string_view name : tokens(path, "/\\")) {
+        if (name == ".." || contains(name, ":")) throw Failure(std::string(path) + " is outside the root");
+        result = child_ignoring_case(result, name);
+    }
+    return result.string();
+}
+
+std::optional<std::string> read_file(const std::string& real_path) {
+    if (!fs::is_regular_file(real_path)) return std::nullopt;
+    std::string bytes(fs::file_size(real_path), '\0');
+    if (!std::ifstream(real_path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+void write_file(const std::string& real_path, std::string_view bytes) {
+    fs::create_directories(fs::path(real_path).parent_path());
+    fs::remove(real_path);
+    if (!std::ofstream(real_path, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush()) {
+        throw Failure("cannot write " + real_path);
+    }
+}
+
+void copy_tree(const std::string& real_source, const std::string& real_target) {
+    if (!fs::exists(real_source)) throw Failure("there is no file " + real_source);
+    fs::create_directories(fs::path(real_target).parent_path());
+    lay_over(real_source, real_target, false);
+}
+
+}  // namespace corvane::host

@@ -2,6 +2,7 @@
 #include "host/panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text.h"
 #include "host/aircraft.h"

@@ -2,6 +2,7 @@
 #include "host/schematic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -50,7 +51,9 @@ void paint_label(Canvas& canvas, const RectF& box, std::string_view name, Color 
     }
 }
 
-bool is_background(const Box& box, PixelSize gauge) { return 2.0 * box.width * box.height > gauge.width * gauge.height; }
+bool is_background(const Box& box, PixelSize gauge) {
+    return 2.0 * box.width * box.height > gauge.width * gauge.height;
+}
 
 void paint_image(Canvas& canvas, const Element& record, const RectF& box, bool background) {
     if (background && !record.color) return canvas.rectangle({kPartGrey}, box);
@@ -100,21 +103,16 @@ void paint_element(Canvas& canvas, const LiveElement& element, PixelSize gauge) 
     const Element& record = element.record;
     RectF box = rect(record.box);
     switch (record.kind) {
-        case ElementKind::Needle:
-            return paint_needle(canvas, element);
-        case ElementKind::String:
-            return paint_string(canvas, record);
+        case ElementKind::Needle: return paint_needle(canvas, element);
+        case ElementKind::String: return paint_string(canvas, record);
         case ElementKind::MovingImage:
-        case ElementKind::Sprite:
-            return paint_mover(canvas, element);
+        case ElementKind::Sprite: return paint_mover(canvas, element);
         case ElementKind::Slider:
             box.x += element.x * record.pixels_per_unit;
             box.y += element.y * record.pixels_per_unit;
             return paint_image(canvas, record, box, false);
-        case ElementKind::Image:
-            return paint_image(canvas, record, box, is_background(record.box, gauge));
-        case ElementKind::Drawing:
-            return;
+        case ElementKind::Image: return paint_image(canvas, record, box, is_background(record.box, gauge));
+        case ElementKind::Drawing: return;
     }
 }
 

@@ -16,7 +16,7 @@ namespace corvane::host {
 namespace {
 
 constexpr StandInEnvironment kEnvironment = {
-    .unix_time = [] { return world.unix_time_at_tick_0 + world.tick / aircraft::kTicksPerSecond; },
+    .unix_time = [] { return static_cast<int64_t>(aircraft::state("unix_time").value()); },
     .app_data_folder = [] { return world.app_data_folder.c_str(); },
     .report_fault = [](const char* what) { world.faults.emplace_back(what); },
 };

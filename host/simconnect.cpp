@@ -5,6 +5,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "host/aircraft.h"
 #include "host/events.h"

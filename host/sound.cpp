@@ -2,6 +2,7 @@
 #include "host/sound.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text.h"
 #include "host/aircraft.h"
@@ -95,7 +96,10 @@ std::string plain_sound_path(std::string_view path) {
 }
 
 const StandInSound kSoundDevice = {
-    create_device, [](void*) { --open_sound_devices; }, create_buffer, fill, rewind_buffer, set_volume, play, stop,
+    create_device, [](void*) { --open_sound_devices; },
+    create_buffer, fill,
+    rewind_buffer, set_volume,
+    play,          stop,
     status,        release_buffer,
 };
 

@@ -1,4 +1,4 @@
-// The clock, the user's folder, the failure switches and the faults that the modules report.
+// The frame count, the user's folder, the failure switches and the faults that the modules report.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,6 @@ struct FailureSwitches {
 
 struct World {
     int64_t tick = 0;
-    int64_t unix_time_at_tick_0 = 1781524800;  // 15 June 2026, 12:00 UTC
     std::string app_data_folder;
     FailureSwitches failing{};
     std::vector<std::string> faults;

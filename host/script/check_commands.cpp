@@ -25,7 +25,8 @@ std::string clock_text() {
 }
 
 void check_still_holds(const Condition& condition) {
-    if (!condition.holds()) throw Failure("at " + clock_text() + " no longer " + condition.source + condition.findings());
+    if (!condition.holds())
+        throw Failure("at " + clock_text() + " no longer " + condition.source + condition.findings());
 }
 
 std::optional<Condition> read_holding(Words& words) {

@@ -70,8 +70,9 @@ Subject read_chain(Words& words, std::span<const Operator> operators, Subject (*
     Subject result = read_link(words);
     while (const Operator* operation = take_operator(words, operators)) {
         const Subject next = read_link(words);
-        result = {.number = [operation, a = number_of(result), b = number_of(next)] { return operation->apply(a(), b()); },
-                  .source = words.since(start)};
+        result = {
+            .number = [operation, a = number_of(result), b = number_of(next)] { return operation->apply(a(), b()); },
+            .source = words.since(start)};
     }
     return result;
 }

@@ -148,7 +148,8 @@ MarkTest read_region(Words& words) {
 
 MarkTest read_row(Words& words) {
     const double y = words.number("y");
-    return [=, tolerance = read_tolerance(words)](const Mark& mark) { return std::abs(anchor(mark).y - y) <= tolerance; };
+    return
+        [=, tolerance = read_tolerance(words)](const Mark& mark) { return std::abs(anchor(mark).y - y) <= tolerance; };
 }
 
 // Empty when the next word starts no filter.
@@ -225,8 +226,9 @@ double first_number(const std::vector<const Mark*>& matches) {
 template <bool (*kKind)(const Mark&), Measure kMeasure>
 Subject drawn(Words& words) {
     const Instance* instance = &read_display(words);
-    return {.number = [instance, tests = read_mark_tests(words, kKind)] { return kMeasure(marks_of(*instance, tests)); },
-            .evidence = [instance] { return listing(marks_of(*instance, {kKind})); }};
+    return {
+        .number = [instance, tests = read_mark_tests(words, kKind)] { return kMeasure(marks_of(*instance, tests)); },
+        .evidence = [instance] { return listing(marks_of(*instance, {kKind})); }};
 }
 
 // The texts in reading order, with one blank between them.
@@ -238,7 +240,8 @@ Subject screen(Words& words) {
         std::string text;
         for (auto first = marks.begin(); first != marks.end();) {
             const double row_end = anchor(**first).y + (*first)->size / 2;
-            const auto last = std::find_if(first, marks.end(), [&](const Mark* mark) { return anchor(*mark).y > row_end; });
+            const auto last =
+                std::find_if(first, marks.end(), [&](const Mark* mark) { return anchor(*mark).y > row_end; });
             std::ranges::stable_sort(first, last, {}, [](const Mark* mark) { return anchor(*mark).x; });
             if (!text.empty()) text += '\n';
             for (; first != last; ++first) {

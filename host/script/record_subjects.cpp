@@ -121,8 +121,9 @@ Filter<PlayedSound> read_sound_filter(Words& words) {
 }
 
 Subject stopped(Words& words) {
-    return count_of<StoppedSound>(
-        stopped_sounds, [name = read_sound_name(words)](const StoppedSound& sound) { return is_sound(sound.file, name); });
+    return count_of<StoppedSound>(stopped_sounds, [name = read_sound_name(words)](const StoppedSound& sound) {
+        return is_sound(sound.file, name);
+    });
 }
 
 std::string audible_sounds() {
@@ -178,13 +179,15 @@ constexpr SubjectKind kSubjects[] = {
     {"event_order", [](Words& words) { return order_of(sent_events, words, read_event_filter); }},
     {"events", [](Words&) { return whole(sent_events); }},
     {"fsuipc", [](Words& words) { return count_of(offset_writes, read_write_filter(words)); }},
-    {"fsuipc_value", [](Words& words) { return last_of(offset_writes, read_write_filter(words), &OffsetWrite::value); }},
+    {"fsuipc_value",
+     [](Words& words) { return last_of(offset_writes, read_write_filter(words), &OffsetWrite::value); }},
     {"fsuipc_order", [](Words& words) { return order_of(offset_writes, words, read_write_filter); }},
     {"fsuipc_writes", [](Words&) { return whole(offset_writes); }},
     {"transmitted", [](Words&) { return whole(transmitted_events); }},
     {"sound", [](Words& words) { return count_of(played_sounds, read_sound_filter(words)); }},
     {"sound_tick", [](Words& words) { return last_of(played_sounds, read_sound_filter(words), &PlayedSound::tick); }},
-    {"sound_volume", [](Words& words) { return last_of(played_sounds, read_sound_filter(words), &PlayedSound::volume); }},
+    {"sound_volume",
+     [](Words& words) { return last_of(played_sounds, read_sound_filter(words), &PlayedSound::volume); }},
     {"sound_order", [](Words& words) { return order_of(played_sounds, words, read_sound_filter); }},
     {"sounds", sounds},
     {"stopped", stopped},

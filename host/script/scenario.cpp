@@ -2,6 +2,7 @@
 #include "host/scenario.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "base/text.h"
 #include "host/aircraft.h"

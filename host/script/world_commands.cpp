@@ -1,7 +1,5 @@
-// Commands that set the scene: variables, the aircraft, files, the clock, traffic and failures.
+// Commands that set the scene: variables, the aircraft, files, traffic and failures.
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 
 #include "base/text.h"
@@ -146,16 +144,6 @@ void set_app_data(Words& words) {
     std::filesystem::create_directories(world.app_data_folder);
 }
 
-void set_clock(Words& words) {
-    const std::string date = words.text("date"), text = date + " " + words.text("time");
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    const int fields = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second);
-    const std::chrono::year_month_day calendar = std::chrono::year(year) / month / day;
-    if (fields < 5 || !calendar.ok()) throw Failure("expected a date and time such as 2026-06-15 12:00:00");
-    const int64_t days = std::chrono::sys_days(calendar).time_since_epoch().count();
-    world.unix_time_at_tick_0 = ((days * 24 + hour) * 60 + minute) * 60 + second - world.tick / aircraft::kTicksPerSecond;
-}
-
 void set_failure(Words& words, bool failing) {
     const std::string name = words.text("service");
     const auto found = std::ranges::find(kFailureSwitches, name, &FailureSwitch::name);
@@ -235,7 +223,6 @@ constexpr Command kCommands[] = {
     {"copy", copy},
     {"keep", keep},
     {"appdata", set_app_data},
-    {"clock", set_clock},
     {"fail", [](Words& words) { set_failure(words, true); }},
     {"mend", [](Words& words) { set_failure(words, false); }},
     {"allow", allow},

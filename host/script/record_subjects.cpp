@@ -30,18 +30,35 @@ std::string describe(const StoppedSound& sound) { return sound.file.substr(sound
 std::string describe(const TransmittedEvent& sent) { return format("%u=%u", sent.client_event, sent.data); }
 
 template <typename Entry>
-std::string listing(const std::vector<Entry>& record, size_t most = SIZE_MAX) {
-    std::string list = record.size() > most ? "..." : "";
-    for (size_t i = record.size() - std::min(most, record.size()); i < record.size(); ++i) {
-        list.append(list.empty() ? "" : " ").append(describe(record[i]));
-    }
+std::string listing(const std::vector<Entry>& record) {
+    std::string list;
+    for (const Entry& entry : record) list.append(list.empty() ? "" : " ").append(describe(entry));
     return list;
+}
+
+// Some events come in every frame, so a long record is given as a tally, in the order of first appearance.
+template <typename Entry>
+std::string summary(const std::vector<Entry>& record) {
+    if (record.size() <= kMostShown) return listing(record);
+    std::vector<std::pair<std::string, int>> tally;
+    for (const Entry& entry : record) {
+        const std::string text = describe(entry);
+        const auto found = std::ranges::find_if(tally, [&](const auto& row) { return row.first == text; });
+        if (found != tally.end()) {
+            ++found->second;
+        } else if (tally.size() < kMostShown) {
+            tally.emplace_back(text, 1);
+        }
+    }
+    std::string list;
+    for (const auto& [text, count] : tally) list += text + (count > 1 ? format(" (%d times) ", count) : " ");
+    return tally.size() < kMostShown ? std::string(trim(list)) : list + "...";
 }
 
 template <typename Entry>
 Subject about(const std::vector<Entry>& record, std::function<double()> number) {
     if (!world.recording) throw Failure("recording is off");
-    return {.number = std::move(number), .evidence = [&] { return "recorded: [" + listing(record, kMostShown) + "]"; }};
+    return {.number = std::move(number), .evidence = [&] { return "recorded: [" + summary(record) + "]"; }};
 }
 
 template <typename Entry>
@@ -90,6 +107,19 @@ Filter<SentEvent> read_event_filter(Words& words) {
     return [event, matches = read_match(words, "value")](const SentEvent& sent) {
         return sent.event == event && matches(sent.value);
     };
+}
+
+Subject events(Words& words) {
+    std::vector<KeyEvent> ignored;
+    while (words.take("except")) ignored.push_back(words.key_event());
+    const auto others = [ignored] {
+        std::vector<SentEvent> list = sent_events;
+        std::erase_if(list, [&](const SentEvent& sent) { return std::ranges::count(ignored, sent.event); });
+        return list;
+    };
+    Subject subject = about(sent_events, [others] { return others().size(); });
+    subject.text = [others] { return listing(others()); };
+    return subject;
 }
 
 Filter<OffsetWrite> read_write_filter(Words& words) {
@@ -177,7 +207,7 @@ constexpr SubjectKind kSubjects[] = {
     {"event_value", [](Words& words) { return last_of(sent_events, read_event_filter(words), &SentEvent::value); }},
     {"event_tick", [](Words& words) { return last_of(sent_events, read_event_filter(words), &SentEvent::tick); }},
     {"event_order", [](Words& words) { return order_of(sent_events, words, read_event_filter); }},
-    {"events", [](Words&) { return whole(sent_events); }},
+    {"events", events},
     {"fsuipc", [](Words& words) { return count_of(offset_writes, read_write_filter(words)); }},
     {"fsuipc_value",
      [](Words& words) { return last_of(offset_writes, read_write_filter(words), &OffsetWrite::value); }},

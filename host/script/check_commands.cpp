@@ -1,4 +1,5 @@
 // Commands that let time pass, check and report.
+#include <cmath>
 #include <cstdio>
 
 #include "base/text.h"

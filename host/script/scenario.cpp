@@ -218,7 +218,7 @@ std::string absolute_or(const std::string& path, const std::string& fallback) {
 }  // namespace
 
 std::string beside_script(const std::string& path) {
-    const fs::path folders[] = {fs::path(script.current_file).parent_path(), CORVANE_SOURCE_DIR};
+    const fs::path folders[] = {fs::path(script.current_file).parent_path(), script.project_folder};
     for (const fs::path& folder : folders) {
         if (fs::exists(folder / path)) return (folder / path).lexically_normal().string();
     }
@@ -228,9 +228,11 @@ std::string beside_script(const std::string& path) {
 Scenario::Scenario(const Folders& folders) : first_directory_(fs::current_path().string()) {
     world = {};
     script = {};
+    script.project_folder = fs::absolute(CORVANE_SOURCE_DIR).string();
     script.out_folder = absolute_or(folders.out, "out");
     panel.module_folder = absolute_or(folders.modules, os::executable_folder());
-    create_root(absolute_or(folders.root, CORVANE_SOURCE_DIR "/sample"), os::executable_folder() + "/../generated");
+    create_root(absolute_or(folders.root, script.project_folder + "/sample"),
+                os::executable_folder() + "/../generated");
     world.app_data_folder = in_root("AppData");
     fs::create_directories(world.app_data_folder);
     aircraft::reset();

@@ -24,7 +24,7 @@ struct Procedure {
 };
 
 struct ScriptState {
-    std::string out_folder;
+    std::string project_folder, out_folder;
     std::string current_file;
     std::map<std::string, Word> names;  // what $name stands for
     std::map<std::string, Procedure> procedures;

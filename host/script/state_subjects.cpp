@@ -1,5 +1,6 @@
 // Subjects that read the present state: variables, the aircraft, files, modules and the host's own figures.
 #include <algorithm>
+#include <cmath>
 
 #include "base/text.h"
 #include "host/aircraft.h"

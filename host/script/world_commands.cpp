@@ -1,5 +1,6 @@
 // Commands that set the scene: variables, the aircraft, files, traffic and failures.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "base/text.h"

@@ -128,17 +128,6 @@ void kv_aftconsole_lit_text_click() {}
 void kv_flood_click(int) {}
 void set_nav_freq_from_fms(std::string_view, TunedRadio) {}
 void sync_nav_obs() {}
-void UplinkGpsRoute() {}
-void ProcessFmsGuidance() {}
-int ActiveWptPassed() { return {}; }
-void UpdateActWpt(int) {}
-TrackErrors ActiveLegTrackErrors(int) { return {}; }
-int PredictToc(int) { return {}; }
-void PredictTod(int) {}
-void predict_route(int, int) {}
-void RouteDistances() {}
-double DistTodToDest() { return {}; }
-void LocateTocTodLegs() {}
 void BuildSidList(std::string, std::string) {}
 void BuildStarList(std::string, std::string) {}
 void FilterSidsByRunway(std::string) {}

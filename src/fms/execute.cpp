@@ -195,12 +195,6 @@ void ActivateModifiedRoute() {
     if (route_file_cruise_alt > 0) cruise_alt = route_file_cruise_alt;
 }
 
-void AimVnavAt(const RouteLeg& leg) {
-    cross_at_elev = leg.alt;
-    bod_lat = leg.lat;
-    bod_lon = leg.lon;
-}
-
 int FirstDescentRestriction() {
     for (int i = stpos; i < flight_plan_last; ++i)
         if (has_descent_restriction(FlightPlan[i])) return i;
@@ -213,11 +207,11 @@ void ChooseVnavTarget() {
     bod_lon = toc_lon;
     bod_pos = FirstDescentRestriction();
     if (toc == 0) {
-        if (bod_pos < PredictToc(1)) AimVnavAt(FlightPlan[bod_pos]);
+        if (bod_pos < PredictToc(1)) AimVnavAtLeg(bod_pos);
         return;
     }
     PredictTod(0);
-    AimVnavAt(FlightPlan[bod_pos]);
+    AimVnavAtLeg(bod_pos);
     if (bod_pos == flight_plan_last && is_airport(FlightPlan[bod_pos]) && vnav == 1) cross_at_elev += 200;
 }
 

@@ -13,4 +13,11 @@ void RouteDistances();
 double DistTodToDest();  // NM
 void LocateTocTodLegs();
 
+// NM from a point through the legs from the active one to bod_pos.
+double DistToBottomOfDescent(double lat, double lon);
+// Makes a leg of FlightPlan the VNAV target.
+void AimVnavAtLeg(int leg);
+// Makes the top of descent the descent path's reference point.
+void StartPathAtTopOfDescent();
+
 }  // namespace corvane

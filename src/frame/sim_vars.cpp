@@ -2,8 +2,8 @@
 #include "frame/sim_vars.h"
 
 #include <array>
+#include <cstdio>
 
-#include "base/text.h"
 #include "frame/config.h"
 #include "frame/state.h"
 #include "frame/util.h"
@@ -111,7 +111,9 @@ double SimVars::fuel_flow_total() const {
 double SimVars::payload_weight() const {
     double total = 0;
     for (int station = 1; station <= kPayloadStations; ++station) {
-        total += evaluate_number(format("(A:Payload Station Weight:%d,pounds)", station).c_str());
+        char code[48];  // not format(): the executive asks in flight, and must not allocate
+        std::snprintf(code, sizeof code, "(A:Payload Station Weight:%d,pounds)", station);
+        total += evaluate_number(code);
     }
     return total;
 }

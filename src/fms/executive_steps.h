@@ -1,0 +1,45 @@
+// The parts of the executive's run that have files of their own. Only the executive calls them.
+#pragma once
+
+#include "fms/samples.h"
+
+namespace corvane {
+
+template <typename... Phases>
+bool on_phase(Phases... phases) {
+    return ((global_flash_ctr == phases) || ...);
+}
+
+// Legs are sequenced, and thrust hold hands over, only above this.
+inline constexpr double kGuidanceFloorFt = 400;
+inline bool above_guidance_floor() { return ra_ft_sampled > kGuidanceFloorFt; }
+
+// sampling.cpp
+void SampleAirData();
+void SampleAircraftState();
+void SampleRadios();
+
+// lateral_guidance.cpp; all but GuideHolds need an active leg
+void DetectFixPassed();
+void UpdateSequencingDistance();
+void NoteFixReached();
+void GuideHolds();
+void SequenceLegs();
+void MeasureActiveLeg();
+void SteerLnav();
+
+// vertical_guidance.cpp
+void AllowForMissedTopOfDescent();
+void RenewVnavTarget();
+void DetectTopOfClimbAndDescent();
+void GuideVnavSpeed();
+void PauseOrSlowSimulation();
+
+// autoflight_supervision.cpp
+void SuperviseThrustHold();
+void SuperviseEngagement();
+void SuperviseFlightDirector();
+void SuperviseAutopilotModes();
+void CaptureArmedAltitude();
+
+}  // namespace corvane

@@ -1,0 +1,180 @@
+#include "autoflight/state.h"
+#include "fms/flight_fixture.h"
+#include "fms/holds.h"
+#include "frame/config.h"
+#include "gnlu/state.h"
+
+namespace corvane {
+namespace {
+
+using namespace equator;
+
+class Executive : public Flight {
+protected:
+    // Airborne at the origin of the route entered, with LNAV steering.
+    void Depart() {
+        altitude = 5000;
+        Tick();
+        FmsExecute();
+        lnav = 1;
+    }
+};
+
+TEST_F(Executive, RunsOncePerTickAndRestartsThePhases) {
+    Tick();
+    ProcessFmsGuidance();
+    EXPECT_EQ(fms_run_count, 1);
+    Tick(34);
+    EXPECT_EQ(global_flash_2_ctr, 35);
+    Tick();
+    EXPECT_EQ(global_flash_2_ctr, 0);
+    EXPECT_EQ(global_flash_ctr, 1);
+}
+
+TEST_F(Executive, WindGivesDriftOnlyWhenMoving) {
+    host[Token::WindSpeed] = 25;
+    host[Token::WindDirection] = 180;
+    Tick();
+    EXPECT_NEAR(trk_mag, 84, 0.01);  // 25 kt from the right at 250 kt
+    speed = 0;
+    Tick();
+    EXPECT_EQ(trk_mag, 90);
+}
+
+TEST_F(Executive, KeepsTheTimesOfTakeoffAndLanding) {
+    host[Token::ZuluHour] = 9;
+    Tick(18);
+    host[Token::ZuluMinute] = 40;
+    Tick(18);
+    speed = 40;
+    Tick(18);
+    EXPECT_EQ(takeoff_time_text + " " + landing_time_text, "09:00 09:40");
+}
+
+TEST_F(Executive, AnticipatesATurnUnlessTheFixIsFlownOver) {
+    EnterRoute("ORIG A B DEST");
+    gc_point(0, 11, 30, 40, mod_route[2].lat, mod_route[2].lon);
+    mod_route[2].fly_over = 1;
+    Depart();
+    ASSERT_TRUE(FlyUntil([] { return stpos == 2; }, 20));
+    EXPECT_NEAR(gc_dist(lat, lon, 0, 11), 3.0, 0.12);  // 20 s at 250 kt, and 0.028 NM for each of 60 degrees
+    EXPECT_EQ(last_passed_wpt.ident, "A");
+    EXPECT_EQ(FlightPlan[1].ata, "00:00");
+
+    ASSERT_TRUE(FlyUntil([] { return stpos == 3; }, 20));
+    EXPECT_LT(gc_dist(lat, lon, FlightPlan[2].lat, FlightPlan[2].lon), 0.5);
+    ASSERT_TRUE(FlyUntil([] { return lnav == 0; }, 40));
+    EXPECT_EQ(stpos, 3);
+}
+
+TEST_F(Executive, SequencesNothingNearTheGround) {
+    FlyRoute("ORIG A DEST");
+    lon = 11;
+    altitude = 400;
+    Tick(36);
+    EXPECT_EQ(stpos, 1);
+}
+
+TEST_F(Executive, CrossesAGapAndTheDateLineWithoutAWrongTurn) {
+    EnterRoute("ORIG A DISCO B DEST");
+    lon = mod_route[0].lon = 179.5;
+    mod_route[1].lon = 179.8;
+    mod_route[3].lon = -179.7;
+    mod_route[4].lon = -179.5;
+    Depart();
+    ASSERT_TRUE(FlyUntil([] { return stpos == 3; }, 10));
+    EXPECT_EQ(ActWpt[0].FrId, "DIRECT");
+    ASSERT_TRUE(FlyUntil([] { return lnav == 0; }, 15));
+    EXPECT_NEAR(lon, -179.52, 0.01);
+    for (const auto& [event, value] : sent) EXPECT_TRUE(event != KeyEvent::HeadingBugSet || std::abs(value - 90) <= 1);
+}
+
+TEST_F(Executive, CutsBackToTheTrackByTenDegreesAtMost) {
+    EnterRoute("ORIG A DEST");
+    lat = 0.1;
+    Depart();
+    Tick(18);
+    EXPECT_EQ(xtk_side, 2);
+    EXPECT_EQ(xtk, 5);
+    EXPECT_EQ(bug, 105);  // the fix bears 95.7
+}
+
+TEST_F(Executive, DirectToAFixBehindIsNotTakenForPassingIt) {
+    EnterRoute("ORIG A B DEST");
+    Depart();
+    lon = 11.2;
+    Tick(36);
+    ASSERT_EQ(stpos, 2);
+    wpt_dist = -1;
+    stpos = 1;
+    UpdateActWpt(1);
+    Tick(36);
+    EXPECT_EQ(stpos, 1);
+    EXPECT_NEAR(bug, 270, 1);
+}
+
+TEST_F(Executive, InterceptEndsWithLnavStillSteering) {
+    EnterRoute("ORIG A DEST");
+    lat = lnav_init_lat = 0.2;
+    lnav_init_lon = 10;
+    lnav_join_trk_lon = 10.2;
+    bug = heading = lnav_join_true_crs = 135;
+    lnav_join_dist = 17;
+    Depart();
+    lnav_init_mode = hdg_sel_mode = 1;
+    ASSERT_TRUE(FlyUntil([] { return lnav_init_mode == 0; }, 5));
+    EXPECT_NEAR(lat * 60, 1.39, 0.1);
+    EXPECT_EQ(hdg_sel_mode, 0);
+    EXPECT_EQ(Count(KeyEvent::HeadingHoldOff), 0);
+    EXPECT_TRUE(FlyUntil([] { return xtk < 0.2; }, 5));
+}
+
+TEST_F(Executive, HoldBlocksSequencingUntilItIsLeft) {
+    EnterRoute("ORIG A B DEST");
+    AddHold(1, kHoldQuietly);
+    Tick(36);  // a hold outlasts the wait for the first EXEC
+    Depart();
+    ASSERT_TRUE(FlyUntil([] { return hold_target > 0; }, 20));
+    EXPECT_FALSE(FlyUntil([] { return stpos != 1; }, 10));
+    hold_exit = kHoldExitRequested;
+    ASSERT_TRUE(FlyUntil([] { return stpos == 2; }, 10));
+    EXPECT_EQ(mod_holds_count, 0);
+}
+
+TEST_F(Executive, PassesTopOfClimbAndDescentAndPausesOnce) {
+    EnterRoute("ORIG A B C DEST");
+    mod_route[4].alt = 0;
+    alt_window_val = cruise_alt = 20000;
+    PauseAtTod = 1;
+    Depart();
+    Tick(18);
+    EXPECT_EQ(toc, 0);
+    altitude = 19960;
+    ASSERT_TRUE(FlyUntil([] { return toc == 1; }, 1));
+    EXPECT_EQ(gnlu_vnav_subpage, kVnavCruisePage);
+
+    ASSERT_TRUE(FlyUntil([] { return tod == 1; }, 60));
+    EXPECT_NEAR(dist_to_dest, 63.7 + 1.5, 0.2);  // 20000 ft at 2300 ft/min and 439.6 kt
+    EXPECT_EQ(gnlu_scratchpad_msg, "RESET MCP");
+    ASSERT_TRUE(FlyUntil([] { return dist_to_dest < 31.85; }, 20));
+    EXPECT_NEAR(vnav_path_alt, 10000, 50);
+    EXPECT_EQ(Count(KeyEvent::PauseOn), 1);
+}
+
+TEST_F(Executive, LongerRouteInCruiseMovesTheDescent) {
+    EnterRoute("ORIG A B DEST");
+    cruise_alt = 20000;
+    Depart();
+    altitude = 20000;
+    Tick(18);
+    CopyActiveToModRoute();
+    mod_route[3].lon = 16;
+    AdvanceFplnState();
+    FmsExecute();
+    lon = 12.5;
+    Tick(36);
+    EXPECT_EQ(tod, 0);
+}
+
+}  // namespace
+}  // namespace corvane

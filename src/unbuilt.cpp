@@ -17,6 +17,7 @@
 #include "fms/procedures.h"
 #include "fms/route.h"
 #include "frame/gauges.h"
+#include "gnlu/pages.h"
 #include "gnsxls/gnsxls.h"
 #include "navdb/navdb.h"
 #include "sound/sound.h"
@@ -222,7 +223,27 @@ GaugeDef brake_temp_gauge() { return {"BRAKE_TEMP", 313, {100, 100}, {}}; }
 GaugeDef altimeter_gauge() { return {"ALTIMETER", 313, {100, 100}, {}}; }
 GaugeDef stby_altimeter_gauge() { return {"STBY_ALTIMETER", 313, {100, 100}, {}}; }
 GaugeDef quad_gauge() { return {"QUAD", 313, {100, 100}, {}}; }
-GaugeDef gnlu_gauge() { return {"GNLU", 313, {100, 100}, {}}; }
+void GnluStoredFlightPlansPage(const DisplaySurface&, Canvas&) {}
+void GnluPerfInitPage(const DisplaySurface&, Canvas&) {}
+void GnluRteLegsPage(const DisplaySurface&, Canvas&) {}
+void GnluSelectWaypointPage(const DisplaySurface&, Canvas&) {}
+void GnluDeparturesPage(const DisplaySurface&, Canvas&) {}
+void GnluArrivalsPage(const DisplaySurface&, Canvas&) {}
+void GnluApproachRefPage(const DisplaySurface&, Canvas&) {}
+void GnluVnavPage(const DisplaySurface&, Canvas&) {}
+void GnluRtePage(const DisplaySurface&, Canvas&) {}
+void GnluInitRefIndexPage(const DisplaySurface&, Canvas&) {}
+void GnluDepArrIndexPage(const DisplaySurface&, Canvas&) {}
+void GnluIdentPage(const DisplaySurface&, Canvas&) {}
+void GnluPosInitPage(const DisplaySurface&, Canvas&) {}
+void GnluTakeoffRefPage(const DisplaySurface&, Canvas&) {}
+void GnluRefNavDataPage(const DisplaySurface&, Canvas&) {}
+void GnluProgressPage(const DisplaySurface&, Canvas&) {}
+void GnluFixInfoPage(const DisplaySurface&, Canvas&) {}
+void GnluRteHoldPage(const DisplaySurface&, Canvas&) {}
+void GnluNavRadioPage(const DisplaySurface&, Canvas&) {}
+void GnluStoredPanelsPage(const DisplaySurface&, Canvas&) {}
+void GnluAnnStatusPage(const DisplaySurface&, Canvas&) {}
 GaugeDef csp_gauge() { return {"CSP", 313, {100, 100}, {}}; }
 GaugeDef presztn_gauge() { return {"PRESZTN", 313, {100, 100}, {}}; }
 GaugeDef comm1_window_gauge() { return {"COMM1_WINDOW", 313, {100, 100}, {}}; }

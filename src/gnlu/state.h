@@ -71,6 +71,12 @@ inline int gnlu_intc_leg = 0;               // chosen for an intercept course
 inline int gnlu_hold_leg = 0;               // chosen for a new hold
 inline int gnlu_map_ctr_leg = 0;            // at the centre of the EHSI's plan mode
 
+// SELECT WAYPOINT
+inline int gnlu_selwpt_subpage = 1;
+inline int gnlu_select_wpt_return_page = 0;  // the page that asked
+inline int gnlu_sel_wpt_leg = 0;             // the leg or RTE row that the choice is for; below 1 none
+inline int hold_fix_candidate = 0;           // the candidate chosen as the fix of a new hold
+
 // DEPARTURES and ARRIVALS: 1 once chosen. The SID and STAR flags are 2 when the page was opened again after that.
 inline int gnlu_sid_sel_flag = 0, gnlu_sid_trans_sel_flag = 0, gnlu_dep_rwy_sel_flag = 0;
 inline int gnlu_star_sel_flag = 0, gnlu_star_trans_sel_flag = 0, gnlu_dest_rwy_sel_flag = 0;

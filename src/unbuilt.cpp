@@ -26,12 +26,6 @@ void UpdateSounds() {}
 void play_apu_sound(SoundPhase) {}
 void play_flightdeck_sound() {}
 void play_packs_on_sound() {}
-void LoadSids(const std::string&) {}
-void LoadStars(const std::string&) {}
-void LoadApproaches(const std::string&) {}
-void BuildApproachNames(std::string) {}
-void BuildApproachTransitionList() {}
-void BuildApproachList(std::string, std::string) {}
 void ProcessSpdHold() {}
 void ProcessSpdHoldClassic() {}
 void ThrustHold() {}

@@ -43,8 +43,8 @@ void LoadStars(const std::string& airport);
 void LoadApproaches(const std::string& airport);
 
 // The destination's approach lists; "------" stands for any runway or transition.
-void BuildApproachNames(std::string runway);  // into approach_list
-void BuildApproachTransitionList();           // into appr_trans_list, for SelApprId and ApprRwyId
+void BuildApproachNames(std::string runway);                         // into approach_list
+void BuildApproachTransitionList();                                  // into appr_trans_list, for ApprId and ApprRwyId
 void BuildApproachList(std::string runway, std::string transition);  // into approaches
 
 }  // namespace corvane

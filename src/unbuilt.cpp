@@ -9,6 +9,7 @@
 #include "cockpit/radio_controls.h"
 #include "cockpit/systems.h"
 #include "displays/displays.h"
+#include "displays/render.h"
 #include "files/files.h"
 #include "files/position_text.h"
 #include "fms/airway_legs.h"
@@ -265,8 +266,21 @@ GaugeDef classic_eicas_gauge() { return {"EICAS", 313, {100, 100}, {}}; }
 GaugeDef classic_throttle_gauge() { return {"THROTTLE", 313, {100, 100}, {}}; }
 void LoadTotalFuel(double) {}
 void InitPastMenuTables() {}
-void render_brake_temp(DisplaySurface&, DeviceContext, PixelSize, int) {}
-void render_trp(DisplaySurface&, DeviceContext, PixelSize) {}
+void DrawEadi(const DisplaySurface&, Canvas&, CockpitKind) {}
+void DrawEicas(const DisplaySurface&, Canvas&, int) {}
+void DrawBrakeTemp(const DisplaySurface&, Canvas&, int) {}
+void ClearPastOneshotKeys() {}
+void DrawVsiTcasDial(const DisplaySurface&, Canvas&) {}
+void DrawVsiTcasTrafficView(const DisplaySurface&, Canvas&) {}
+void DrawPast(const DisplaySurface&, Canvas&) {}
+void DrawQuad(const DisplaySurface&, Canvas&) {}
+void DrawTrp(const DisplaySurface&, Canvas&) {}
+void DrawUtil(const DisplaySurface&, Canvas&) {}
+void DrawEhsiFullCompass(const DisplaySurface&, Canvas&) {}
+void DrawEhsiMap(const DisplaySurface&, Canvas&) {}
+void DrawEhsiPlan(const DisplaySurface&, Canvas&) {}
+void DrawEhsiArc(const DisplaySurface&, Canvas&) {}
+void DrawEhsiNavData(const DisplaySurface&, Canvas&) {}
 void render_gnsxls(DisplaySurface&, DeviceContext, PixelSize) {}
 void ClearGnsxlsLineFlags() {}
 void GnsxlsPowerKeyPress() {}

@@ -66,9 +66,9 @@ TEST(Services, BoundRecordFollowsItsPublication) {
     int count = 0;
     bind_variable(&record, "count");
     publish_variable("count", &count);
-    EXPECT_EQ(record.pointer, &count);
+    EXPECT_TRUE(record.pointer == &count);  // the record is packed, so no reference may bind to its fields
     unregister_named("count");
-    EXPECT_EQ(record.pointer, nullptr);
+    EXPECT_TRUE(record.pointer == nullptr);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "fms/route.h"
 #include "frame/gauges.h"
 #include "gnlu/pages.h"
-#include "gnsxls/gnsxls.h"
+#include "gnsxls/pages.h"
 #include "navdb/navdb.h"
 #include "sound/sound.h"
 namespace corvane {
@@ -281,11 +281,21 @@ void DrawEhsiMap(const DisplaySurface&, Canvas&) {}
 void DrawEhsiPlan(const DisplaySurface&, Canvas&) {}
 void DrawEhsiArc(const DisplaySurface&, Canvas&) {}
 void DrawEhsiNavData(const DisplaySurface&, Canvas&) {}
-void render_gnsxls(DisplaySurface&, DeviceContext, PixelSize) {}
-void ClearGnsxlsLineFlags() {}
-void GnsxlsPowerKeyPress() {}
-void GnsxlsPowerKeyRelease() {}
-void StepGnsxlsPower() {}
+void GnsxlsFplPage(const DisplaySurface&, Canvas&) {}
+void GnsxlsDirectPage(const DisplaySurface&, Canvas&) {}
+void GnsxlsAirwayPage(const DisplaySurface&, Canvas&) {}
+void GnsxlsDeparturePage(const DisplaySurface&, Canvas&) {}
+void GnsxlsArrivalPage(const DisplaySurface&, Canvas&) {}
+void GnsxlsApchPage(const DisplaySurface&, Canvas&) {}
+void GnsxlsNavigationPage(const DisplaySurface&, Canvas&) {}
+void GnsxlsHeadingVectorPage(const DisplaySurface&, Canvas&) {}
+void GnsxlsHoldingPatternPage(const DisplaySurface&, Canvas&) {}
+void GnsxlsOffsetWptPage(const DisplaySurface&, Canvas&) {}
+void GnsxlsDatabaseWptPage(const DisplaySurface&, Canvas&) {}
+void GnsxlsPilotEnteredWptPage(const DisplaySurface&, Canvas&) {}
+void GnsxlsVnavPage(const DisplaySurface&, Canvas&) {}
+void GnsxlsVnavDataPage(const DisplaySurface&, Canvas&) {}
+void GnsxlsPlanPage(const DisplaySurface&, Canvas&) {}
 int SaveFlightPlan(std::string) { return 0; }
 void LoadFlightPlan(std::string) {}
 void LoadFlightPlanPreview(std::string) {}

@@ -1,5 +1,5 @@
-// The GNS-XLS's page, keys and power state, and the page state that the route logic and the files also use.
-// The later series writes these too, and never shows them.
+// The GNS-XLS's page, keys and power state, and what its pages share with each other, the keyboard, the route logic
+// and the files. The later series writes some of these too, and never shows them. Sub-pages count from 1.
 #pragma once
 
 #include <string>
@@ -47,8 +47,8 @@ inline int gnsxls_prev_page = GnsxlsPageId::SelfTest;  // the page to come back 
 // Keys. The four one-shots are cleared after each drawn page, the rest by ClearGnsxlsLineFlags.
 inline int gnsxls_enter_key = 0, gnsxls_clear_key = 0, gnsxls_prev_key = 0, gnsxls_next_key = 0;
 inline int gnsxls_lsk_pressed = GnsxlsLsk::None;
-inline Table<int, 11>
-    gnsxls_line_stage;           // 1 to 10, as each page assigns them: 0 idle, 1 chosen, 2 confirmed or editing
+// 1 to 10, as each page assigns them: 0 idle, 1 chosen, 2 confirmed or editing
+inline Table<int, 11> gnsxls_line_stage;
 inline int gnsxls_proc_row = 1;  // highlighted row of DEPARTURE, ARRIVAL and APCH
 
 // The entry line
@@ -65,12 +65,72 @@ inline int gns_st_cnt = 0;                     // ticks of the self test; 0 idle
 inline int gnsxls_off_cnt = 0;                 // ticks for which the power key has been held; 0 idle
 inline int fms_initialization = 0;             // 1 once INITIALIZATION is confirmed; the page keys wait for it
 
+// INITIALIZATION
+inline double init_pos_lat = 0, init_pos_lon = 0;  // deg; a latitude of 0 is no position
+
 // FPL
 inline constexpr int kFplViewActive = 1, kFplViewStored = 2, kFplViewCompanyRoutes = 3;
 inline int gnsxls_fpl_view = 0;
+inline int gnsxls_fpl_subpage = 1, gnsxls_fpl_pages = 1;  // ACTIVE FPL
+inline int gnsxls_fpl_list_subpage = 1;                   // FLIGHT PLAN LIST
+inline int gnsxls_fpl_plan_subpage = 1;                   // the open stored plan
+inline constexpr int kFplColumnEte = 1, kFplColumnEta = 2, kFplColumnDis = 3, kFplColumnAlt = 4;
+inline int gnsxls_fpl_column = kFplColumnEte;        // what the value column shows
+inline int gnsxls_fpl_column_saved = kFplColumnEte;  // the choice last confirmed
+inline int gnsxls_fpl_clear_request = 0;             // 1: "DELETE?" is armed on the selected leg
+
+// The file names offered for saving, without their extensions
+inline std::string default_fpl_name, default_panel_name;
+
+// SAVED PANELS LIST
+inline constexpr int kSavedPanelsPerPage = 8;
+inline int gnsxls_panels_subpage = 1, gnsxls_panels_pages = 1;
+
+// DIRECT; the last sub-page lists the closest airports
+inline int gnsxls_direct_subpage = 1, gnsxls_direct_pages = 2;
+
+// NAVIGATION
+inline constexpr int kGnsxlsNavPages = 4;
+inline int gnsxls_nav_subpage = 1;
+inline constexpr int kNavShowsEta = 1, kNavShowsAlt = 2;
+inline int gnsxls_nav_eta_alt_mode = kNavShowsEta;  // right field of the TO row
+inline constexpr int kLnavNoChoice = 0, kLnavChoiceOn = 1, kLnavChoiceOff = 2;
+inline int gnsxls_nav_lnav_choice = kLnavNoChoice;
+inline int gnsxls_nav_from_leg = 0, gnsxls_nav_to_leg = 1;  // in FlightPlan
+
+// HEADING VECTOR
+inline double hdg_select_value = -1;  // deg magnetic; below 0 none
+inline double intercept_course = -1;  // deg magnetic; -1 none
+inline int intercept_failed = 0;      // 1: "NO COURSE INTERCEPT"
+inline constexpr int kHdgvecCancel = 0, kHdgvecHdgSelect = 1, kHdgvecIntercept = 2;
+inline int gnsxls_hdgvec_selection = kHdgvecCancel;  // the action being chosen
+inline std::string gnsxls_hdgvec_suffix;             // "?" once CLR has stepped it
+inline int gnsxls_hdgvec_to_leg = 0;                 // in FlightPlan
+inline std::string gnsxls_hdgvec_to_ident;
+
+// VNAV
+inline int gnsxls_vnav_subpage = 1, gnsxls_vnav_pages = 2;
+
+// TUNE
+inline constexpr int kTuneCommPage = 1, kTuneNavPage = 2, kTuneXpdrAdfPage = 3;
+inline int gnsxls_tune_subpage = kTuneCommPage;
 
 // DATABASE WPT
 inline int gnsxls_wpt_candidate_index = 0;  // the chosen row of wpt_candidates
+inline int gnsxls_dbwpt_subpage = 0;        // the number in the title
+inline std::string gnsxls_flyover_text;     // "YES", "NO" or empty; on the two pages below too
+
+// OFFSET WPT, primed by the FPL page. Dashes are none; an `_edit` is the field while it is typed.
+inline std::string offset_base_ident;
+inline int gnsxls_offset_index = 0;                     // the row of wpt_candidates shown
+inline std::string offset_brg_text, offset_brg_edit;    // deg magnetic
+inline std::string offset_dist_text, offset_dist_edit;  // NM
+inline std::string offset_lat_text, offset_lon_text;
+
+// PILOT ENTERED WPT, primed by the FPL page
+inline std::string pilot_wpt_name;
+inline std::string pilot_wpt_lat_text, pilot_wpt_lon_text;  // dashes until begun
+inline double pilot_wpt_lat = 0, pilot_wpt_lon = 0;         // deg; 0 not entered
 
 // AIRWAY, primed by LookupAirway
 inline std::string airway_name_text;  // ends in " (N/A)" when the lookup failed
@@ -79,6 +139,12 @@ inline int airway_pick = 0;           // the marked row
 
 // DEPARTURE, ARRIVAL and APCH: 1 while the page lists the chosen procedure's waypoints
 inline int gnsxls_sid_wpts_shown = 0, gnsxls_star_wpts_shown = 0, gnsxls_apch_wpts_shown = 0;
+inline int gnsxls_dep_list_page = 1, gnsxls_arr_list_page = 1, gnsxls_apch_list_page = 1;
+inline int gnsxls_apt_not_found = 0;  // 1 after an airport entry that failed
+inline int gnsxls_appr_index = 0;     // highlighted row of the approach list
+inline int sel_appr_trans_index = 0;  // and of the approach transition list
+// The working choice of procedure; those of runway, transition and approach are in fms/state.h.
+inline std::string SelSidId = "------", SelStarId = "------";
 
 // The approach of the active route, and the selections of the modified route; "------" is none
 inline std::string ActApprId, ActApprTransId;
@@ -93,8 +159,16 @@ inline std::string hold_time_text = " . ";     // min
 inline std::string hold_dist_text = "  . ";    // NM
 inline int hold_turn_dir = 1;                  // 1 right, 2 left
 inline int hold_leg_kind = 1;                  // 1 timed, 2 by distance
+// The fields while they are typed
+inline std::string hold_inbound_edit = "   ", hold_time_edit = " . ", hold_dist_edit = "  . ";
+inline int hold_exit_choice = 1;  // 1 MANUAL, 2 AUTO
+// Both of the last two show "OK? ENTER"; the HOLD key sets the last for a leg that has a hold.
+inline constexpr int kHoldNotOffered = 0, kHoldOffered = 1, kHoldExists = 2;
+inline int hold_confirm = kHoldNotOffered;
 
 // PLAN
+inline constexpr int kGnsxlsPlanPages = 10;
+inline int gnsxls_plan_subpage = 1;
 inline double gnsxls_basic_op_wt = 0, gnsxls_payload = 0;  // lb
 
 }  // namespace corvane

@@ -250,7 +250,6 @@ GaugeDef classic_ap_nav_knob_gauge() { return {"317_AP_NAV_KNOB", 313, {100, 100
 GaugeDef alt_arm_button_gauge() { return {"ALT_ARM_BUTTON", 313, {100, 100}, {}}; }
 GaugeDef bloc_button_gauge() { return {"BLOC_BUTTON", 313, {100, 100}, {}}; }
 GaugeDef cabin_alt_gauge() { return {"CABIN_ALT", 313, {100, 100}, {}}; }
-GaugeDef gnsxls_gauge() { return {"GNSXLS", 313, {100, 100}, {}}; }
 GaugeDef ias_button_gauge() { return {"IAS_BUTTON", 313, {100, 100}, {}}; }
 GaugeDef mach_button_gauge() { return {"MACH_BUTTON", 313, {100, 100}, {}}; }
 GaugeDef ofv_gauge() { return {"OFV", 313, {100, 100}, {}}; }

@@ -255,6 +255,7 @@ void read_navdata_header() {
 void ReadConfigFile() {
     read_options();
     read_navdata_header();
+    config_read = 1;
 }
 
 }  // namespace corvane

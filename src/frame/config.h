@@ -104,6 +104,7 @@ inline std::string pas_airline_code;  // sub-folder of the announcements; empty 
 
 // Reads the options and the navaid header. What is missing keeps its default.
 void ReadConfigFile();
+inline int config_read = 0;  // 1 once that has run
 
 // Sets `simver` to 10 when the root folder looks like that generation's.
 void detect_sim_version();

@@ -55,12 +55,9 @@ void trp_aux_toggle() {}
 void update_trp_n1_ref() {}
 void alt_arm_toggle() {}
 int SpdButtonClassic(int) { return 0; }
-void step_toward_target_classic() {}
-int tgt_cabin_alt_knob_area_click(Point, uint32_t) { return 0; }
 int throttle_lever_click_classic(Point, uint32_t) { return 0; }
 double eicas_temp_value_a() { return 0; }
 double eicas_temp_value_b() { return 0; }
-double trim_indicator_value() { return 0; }
 void UpdateAnnunciators() {}
 void QuickCockpitSetup() {}
 void QuickCockpitReset() {}
@@ -202,8 +199,6 @@ GaugeDef landflapp_sapp_gauge() { return {"LANDFLAPP_SAPP", 313, {100, 100}, {}}
 GaugeDef dhset_gauge() { return {"DHSET", 313, {100, 100}, {}}; }
 GaugeDef ma_light_gauge() { return {"MA_LIGHT", 313, {100, 100}, {}}; }
 GaugeDef at_light_gauge() { return {"AT_LIGHT", 313, {100, 100}, {}}; }
-GaugeDef ovhd_lower_gauge() { return {"OVHD_LOWER", 313, {100, 100}, {}}; }
-GaugeDef ovhd_upper_gauge() { return {"OVHD_UPPER", 313, {100, 100}, {}}; }
 GaugeDef throttle_gauge() { return {"THROTTLE", 313, {100, 100}, {}}; }
 GaugeDef radio_gauge() { return {"RADIO", 313, {100, 100}, {}}; }
 GaugeDef annunciator_gauge() { return {"ANNUNCIATOR", 313, {100, 100}, {}}; }
@@ -260,7 +255,6 @@ GaugeDef classic_adf2_window_gauge() { return {"ADF2_WINDOW", 313, {100, 100}, {
 GaugeDef classic_navrad1_window_gauge() { return {"NAVRAD1_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef classic_navrad2_window_gauge() { return {"NAVRAD2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef classic_brake_temp_gauge() { return {"BRAKE_TEMP", 313, {100, 100}, {}}; }
-GaugeDef classic_ovhd_lower_gauge() { return {"OVHD_LOWER", 313, {100, 100}, {}}; }
 GaugeDef classic_eicas_gauge() { return {"EICAS", 313, {100, 100}, {}}; }
 GaugeDef classic_throttle_gauge() { return {"THROTTLE", 313, {100, 100}, {}}; }
 void LoadTotalFuel(double) {}

@@ -69,7 +69,6 @@ GaugeDef crs2_knob_gauge();
 GaugeDef fd_switch_gauge();
 GaugeDef app_button_gauge();
 GaugeDef alt_button_gauge();
-GaugeDef ovhd_upper_gauge();
 GaugeDef annunciator_gauge();
 GaugeDef audio_gauge();
 GaugeDef gearlever_gauge();
@@ -78,6 +77,7 @@ GaugeDef vorloc_button_gauge();
 
 // Later series
 GaugeDef ovhd_lower_gauge();
+GaugeDef ovhd_upper_gauge();
 GaugeDef throttle_gauge();
 GaugeDef radio_gauge();
 GaugeDef adf1_window_gauge();
@@ -120,6 +120,7 @@ GaugeDef classic_navrad1_window_gauge();
 GaugeDef classic_navrad2_window_gauge();
 GaugeDef classic_brake_temp_gauge();
 GaugeDef classic_ovhd_lower_gauge();
+GaugeDef classic_ovhd_upper_gauge();
 GaugeDef classic_eicas_gauge();
 GaugeDef classic_throttle_gauge();
 GaugeDef classic_ap_ctrl_gauge();

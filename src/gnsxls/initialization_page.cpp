@@ -47,11 +47,11 @@ void draw_position(const Screen& screen) {
         return;
     }
     const bool offered = k(kPosLine) == 1;
-    if (offered) {
-        screen.cursor(200, 245, 8);
-        screen.cursor(200, 280, 8);
-    }
     const PositionTexts position = position_texts(init_pos_lat, init_pos_lon);
+    if (offered) {
+        screen.cursor(200, 245, length(position.lat));
+        screen.cursor(200, 280, length(position.lon));
+    }
     screen.text(offered ? kBlack : kGreen, 200, 240, position.lat);
     screen.text(offered ? kBlack : kGreen, 200, 280, position.lon);
 }

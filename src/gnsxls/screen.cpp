@@ -26,7 +26,8 @@ void Screen::text(Color color, double x, double y, std::string_view text) const 
 void Screen::field(double x, double y, std::string_view text) const { field(x, y, text, length(text)); }
 
 void Screen::field(double x, double y, std::string_view text, int cells) const {
-    cursor(x, y, cells);
+    const int inked = static_cast<int>(text.find_last_not_of(' ') + 1);
+    cursor(x, y, std::max(cells, inked));
     black(x, y, text);
 }
 

@@ -32,7 +32,8 @@ public:
 
     // The cursor alone, for a field whose text stands at another point.
     void cursor(double x, double y, int cells) const { GnsxlsDrawFieldCursor(canvas_, x, y, cells); }
-    // Black on the cursor, which is as wide as the text unless `cells` is given.
+    // Black on the cursor, which is as wide as the text unless `cells` is given. It grows rather than leave a
+    // character black on black.
     void field(double x, double y, std::string_view text) const;
     void field(double x, double y, std::string_view text, int cells) const;
     // While `editing` the entry line on a cursor of `cells`, else the value.

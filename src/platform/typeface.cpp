@@ -66,7 +66,12 @@ constexpr Typeface kEngineDisplay = cells(9.5 / 16, 0.87);
 constexpr Typeface kReadout = cells(0.48, 0.85, ".:");
 // Entry boxes are 17 units a character at size 22. Labels are spaced out with blanks, which must be narrow.
 constexpr Typeface kGnlu = kept_on_screen(cells(16.5 / 22, 0.905, " .,:\xB0"));
-constexpr Typeface kGnsxls = kept_on_screen(cells(21.0 / 33, 0.87));
+// The field cursor starts at the text's point, without the padding, so the glyphs move back onto its cells.
+constexpr Typeface kGnsxls = [] {
+    Typeface face = kept_on_screen(cells(21.0 / 33, 0.87));
+    for (float& shift : face.shift) shift -= static_cast<float>(kTextPadding);
+    return face;
+}();
 
 }  // namespace
 

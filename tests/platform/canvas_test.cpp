@@ -154,7 +154,7 @@ TEST(Canvas, TextFillsItsCells) {
     } cases[] = {
         {{"Tessivar317_gnlu", 22}, "MMMM", {5, 5, 69, 20}},  // within an entry box of four cells, 2 to 70
         {{"No such family", 22}, "MMMM", {5, 5, 69, 20}},
-        {{"Doduz Ozeze", 33}, "MMMM", {7, 7, 88, 29}},  // 21 units each, after a sixth of the size
+        {{"Doduz Ozeze", 33}, "MMMM", {2, 7, 82, 29}},  // within a field cursor of four cells, 0 to 84
         {{"Arial", 40}, "H\xB0", {9, 7, 50, 36}},
     };
     for (const auto& test : cases) {

@@ -12,10 +12,8 @@
 #include "displays/render.h"
 #include "files/files.h"
 #include "files/position_text.h"
-#include "fms/airway_legs.h"
 #include "fms/executive.h"
 #include "fms/predictions.h"
-#include "fms/procedures.h"
 #include "fms/route.h"
 #include "frame/gauges.h"
 #include "gnlu/pages.h"
@@ -121,35 +119,6 @@ void kv_aftconsole_lit_text_click() {}
 void kv_flood_click(int) {}
 void set_nav_freq_from_fms(std::string_view, TunedRadio) {}
 void sync_nav_obs() {}
-void BuildSidList(std::string, std::string) {}
-void BuildStarList(std::string, std::string) {}
-void FilterSidsByRunway(std::string) {}
-void FilterStarsByRunway(std::string) {}
-void BuildSidTransitionList(std::string, std::string, int) {}
-void BuildStarTransitionList(std::string, std::string, int) {}
-void BuildSidWaypointList(std::string) {}
-void BuildStarWaypointList(std::string) {}
-void BuildApproachWaypointList() {}
-void BuildStarApproachList() {}
-void BuildRunwayApproachList(std::string, std::string) {}
-void SelectSidIndex(std::string) {}
-void SelectStarIndex(std::string) {}
-int FindArrivalListIndex() { return {}; }
-void SelectSid(int, int) {}
-void SelectStar(int, int) {}
-void SelectDepartureItem(int) {}
-void SelectArrivalItem(int) {}
-void ResetDepartureSelection() {}
-void InsertDeparture() {}
-void InsertArrival() {}
-void UpdateApproachLegs(int) {}
-int RemoveProcedureLegs(int) { return {}; }
-void InsertDepartureActive() {}
-void InsertArrivalActive() {}
-void InsertApproachActive() {}
-void BuildRouteViaList() {}
-void InsertAirwayLegs() {}
-void RemoveAirwayLegs(int, std::string) {}
 GaugeDef eadi_gauge() { return {"EADI", 313, {100, 100}, {}}; }
 GaugeDef ehsi_gauge() { return {"EHSI", 313, {100, 100}, {}}; }
 GaugeDef l_aileron_gauge() { return {"L_AILERON", 313, {100, 100}, {}}; }

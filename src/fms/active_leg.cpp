@@ -66,6 +66,12 @@ void UpdateActWpt(int direct) {
     leg.mag_course = gc_magnetic_crs(leg.fr_lat, leg.fr_lon, leg.to_lat, leg.to_lon);
 }
 
+void FollowActiveLeg() {
+    if (stpos < 1 || stpos > flight_plan_last || FlightPlan[stpos].ident == ActWpt[0].ToId) return;
+    UpdateActWpt(0);
+    wpt_dist = 999;  // so that the new fix does not count as reached
+}
+
 TrackErrors ActiveLegTrackErrors(int mode) {
     TrackErrors errors;
     if (stpos == kNoActiveLeg || stpos < 1) return errors;

@@ -10,6 +10,8 @@ void ProcessFmsGuidance();
 int ActiveWptPassed();
 // Sets ActWpt for leg stpos; with `direct` 1, from present position.
 void UpdateActWpt(int direct);
+// Steers for the active leg anew when an edit of the active route has put another fix there.
+void FollowActiveLeg();
 
 struct TrackErrors {
     int fix_side = 0;      // 2 when the leg's course lies clockwise of the bearing to the fix, else 1

@@ -1,7 +1,5 @@
 // Empty bodies of routines that are called but not written yet, one line each. This file only shrinks.
 // clang-format off
-#include "autoflight/control_loops.h"
-#include "autoflight/flight_log.h"
 #include "autoflight/performance.h"
 #include "autoflight/thrust_rating.h"
 #include "classic/controls.h"
@@ -25,15 +23,6 @@ void UpdateSounds() {}
 void play_apu_sound(SoundPhase) {}
 void play_flightdeck_sound() {}
 void play_packs_on_sound() {}
-void ProcessSpdHold() {}
-void ProcessSpdHoldClassic() {}
-void ThrustHold() {}
-void set_vnav_spd() {}
-void vnav_info() {}
-void ActivateVnav() {}
-void SetToVS() {}
-void ProcessAutoland() {}
-void write_flight_log() {}
 void InitVspeedTables() {}
 void CalcVspeeds() {}
 void CalcVspeedsForFlap(int, int) {}

@@ -1,0 +1,216 @@
+// The speed, thrust, VNAV and autoland loops, one call at a time.
+#include "autoflight/control_loops.h"
+
+#include "classic/state.h"
+#include "fms/guidance_state.h"
+#include "fms/state.h"
+#include "frame/sim_vars.h"
+#include "gnlu/state.h"
+#include "mode_fixture.h"
+
+namespace corvane::mode_test {
+namespace {
+
+// A new tick at a settled airspeed, with a history that shows `trend`.
+void fly_at(double ias, double trend = 0) {
+    ++host_tokens[Token::Tick18];
+    host_tokens[Token::AltitudeHold] = 1;
+    host_tokens[Token::Airspeed] = aircraft::ias = ias;
+    for (int i = 0; i < 200; ++i) fsv.airspeed();
+    for (int i = 0; i < 16; ++i) ias_lst[i] = ias;
+    ias_lst[15] = ias - 14 * trend;
+    sent.clear();
+}
+
+void start_vnav(double altitude) {
+    vnav = vnav_activate = stpos = bod_pos = 1;
+    flight_plan_last = 2;
+    fms_fpln_active = kRouteActive;
+    FlightPlan[1].alt = 5000;
+    FlightPlan[1].ias = 210;
+    wpt_dist = vnav_target_dist = 30;
+    fms_ground_speed = 300;
+    indicated_altitude = altitude;
+    panel_state_latch = 0;
+}
+
+void start_vnav_descent(double altitude) {
+    start_vnav(altitude);
+    toc = tod = init_tod = 1;
+    cross_at_elev = 5000;
+    vs_sampled = -2000;
+}
+
+TEST_F(Autoflight, SpeedOnPitchTradesSpeedErrorAndTrendForVerticalSpeed) {
+    const struct {
+        double target_alt, vs, ias, trend;
+        int code;
+        double command;
+    } cases[] = {
+        {9000, 2000, 270, 2, 399, 3200},     {9000, 2000, 250, 1, 401, 3000},    {9000, 2000, 264, 1, 31, 4075},
+        {9000, 2000, 230, -0.2, 34, 1250},   {9000, 2000, 255, -0.1, 3, 2000},   {9000, 200, 245, -0.1, 4, 100},
+        {5600, 2000, 250.5, 0.2, 8, 1800},   {1000, -2000, 230, -2, 400, -3200}, {1000, -2000, 270, 0.2, 311, -1325},
+        {1000, -2000, 245, -0.1, 14, -3600}, {1000, -8400, 230, 0, 314, -8500},  {1000, -2000, 250.5, 0, 19, -2000},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.code);
+        target_ias = 250;
+        alt_selected_sampled = test.target_alt;
+        vs_sampled = test.vs;
+        fly_at(test.ias, test.trend);
+        ProcessSpdHold();
+        ProcessSpdHold();  // the same tick
+        EXPECT_EQ(g_vs_chg, test.code);
+        EXPECT_NEAR(spd_hold_vs, test.command, 0.01);
+        EXPECT_EQ(sent, (Events{{VerticalSpeedSet, to_int(spd_hold_vs)}}));
+    }
+}
+
+TEST_F(Autoflight, AMachTargetIsLimitedAndWaitsForTheAircraftToMove) {
+    indicated_altitude = 31000;
+    alt_selected_sampled = 35000;
+    target_mach = ap_mach_bug = 0.8;
+    target_ias = 250;
+    fly_at(0);
+    ProcessSpdHold();
+    EXPECT_EQ(target_ias, 250);
+    EXPECT_EQ(sent.size(), 1u);
+
+    mach_sampled = 0.7;
+    fly_at(280);
+    ProcessSpdHold();
+    EXPECT_EQ(target_ias, 300);
+    EXPECT_TRUE(was_sent({AirspeedSet, 300}));
+}
+
+TEST_F(Autoflight, ClassicSpeedOnPitchCapturesOnlyAnArmedAltitude) {
+    classic_series = flch = 1;
+    target_ias = 250;
+    alt_selected_sampled = alt_window_val = 5420;
+    fly_at(230);
+    ProcessSpdHoldClassic();
+    EXPECT_EQ(sent, (Events{{AltitudeSet, 0}, {VerticalSpeedSet, -100}}));
+    EXPECT_TRUE(flch);
+
+    alt_arm_state = 1;
+    alt_selected_sampled = 5420;
+    vs_sampled = 1500;
+    fly_at(250.5);
+    ProcessSpdHoldClassic();
+    EXPECT_EQ(vs_sampled, 700);
+    EXPECT_FALSE(flch);
+    EXPECT_TRUE(vs_hold_mode);
+    EXPECT_FALSE(spd_hold_mode);
+}
+
+TEST_F(Autoflight, ThrustHoldHurriesOnTheGroundAndNeverSetsReverse) {
+    trp_n1_ref = 90;
+    host_tokens[Token::OnGround] = 1;
+    ThrustHold();
+    EXPECT_EQ(take_events(), (Events{ThrottleIncrease, ThrottleIncrease, ThrottleIncrease}));
+
+    trp_n1_ref = -1;  // below what the engines give with the levers closed
+    ThrustHold();
+    EXPECT_EQ(take_events(), (Events{{ThrottleSet, 0}}));
+}
+
+TEST_F(Autoflight, VnavClimbsAtTheLimitThenTheClimbSpeedThenMach) {
+    cross_at_elev = alt_selected_sampled = 30000;
+    climb_mach = 0.58;
+    const std::pair<double, Event> cases[] = {
+        {8000, {AirspeedSet, 250}}, {12000, {AirspeedSet, 270}}, {25000, {MachSet, 58}}};
+    for (const auto& [altitude, event] : cases) {
+        start_vnav(altitude);
+        fly_at(250);
+        set_vnav_spd();
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[0], event);
+        EXPECT_EQ(sent[1].id, VerticalSpeedSet);
+    }
+
+    // A step climb just after VNAV has been engaged.
+    start_vnav(20000);
+    init_toc = 1;
+    vnav_last_set_spd = kNothingSent;
+    target_ias = 280;
+    fly_at(280);
+    set_vnav_spd();
+    EXPECT_EQ(target_ias, 280);
+}
+
+TEST_F(Autoflight, VnavDescentKeepsTheSpeedLimitAndRestrictionsWithTheThrottles) {
+    start_vnav_descent(9000);
+    host_tokens[Token::SpeedTarget] = 240;
+    fly_at(246, -0.05);
+    set_vnav_spd();
+    EXPECT_EQ(sent, (Events{{AirspeedSet, 240}, ThrottleIncreaseSmall}));
+
+    FlightPlan[1].Restr = kRestrSpeedAndAltitude;
+    vnav_target_dist = 9;
+    fly_at(246, -0.03);
+    set_vnav_spd();
+    EXPECT_EQ(sent, (Events{{AirspeedSet, 210}}));  // the levers are closed already
+    EXPECT_EQ(descent_ias, 210);
+    EXPECT_EQ(cruise_ias, 210);
+}
+
+TEST_F(Autoflight, DragRequiredComesAndGoesByTheMinute) {
+    start_vnav_descent(7000);
+    vnav_last_set_spd = 240;
+    const std::pair<double, bool> cases[] = {{100, true}, {160, true}, {161, false}, {221, false}, {222, true}};
+    for (const auto& [time, shown] : cases) {
+        host_tokens[Token::ElapsedSeconds] = time;
+        fly_at(270);
+        set_vnav_spd();
+        EXPECT_EQ(gnlu_scratchpad_msg, shown ? "DRAG REQUIRED" : "") << time;
+    }
+}
+
+TEST_F(Autoflight, VnavCommandsTheRateThatMeetsTheCrossing) {
+    start_vnav_descent(14000);
+    const struct {
+        double distance, ias;
+        int command;
+        bool is_sent;
+    } cases[] = {
+        {24, 250, -1800, true}, {24.5, 250, -1800, false}, {0, 250, -1800, false},
+        {12, 250, -3000, true}, {12, 150, 0, true},
+    };
+    for (const auto& test : cases) {
+        vnav_target_dist = test.distance;
+        fly_at(test.ias);
+        vnav_info();
+        EXPECT_EQ(vnav_set_vs, test.command) << test.distance;
+        EXPECT_EQ(was_sent({VerticalSpeedSet, test.command}), test.is_sent) << test.distance;
+    }
+}
+
+TEST_F(Autoflight, TheFlareHoldsAttitudeFirstAndThenSinkRate) {
+    const struct {
+        double nose_up, rate, vs;
+        Events events;
+    } cases[] = {
+        {2.0, 0, -800, {PitchReferenceDown}}, {1.0, -0.03, -550, {PitchReferenceDown}},
+        {1.0, 0, -350, {PitchReferenceUp}},   {1.5, 0, -350, {PitchReferenceDown}},
+        {1.5, 0, -800, {PitchReferenceUp}},   {1.5, 0, -550, {}},
+    };
+    autoland_mode = kAutolandFlare;
+    ra_ft_sampled = 40;
+    for (const auto& test : cases) {
+        pitch_sampled = -test.nose_up;
+        pitch_rate_sampled = test.rate;
+        vs_sampled = test.vs;
+        ProcessAutoland();
+        EXPECT_EQ(take_events(), test.events) << test.nose_up << " " << test.vs;
+    }
+
+    ra_ft_sampled = 29;
+    ProcessAutoland();
+    ra_ft_sampled = 5;
+    ProcessAutoland();
+    EXPECT_EQ(sent, (Events{AirspeedHoldOff, ThrottleCut}));
+    EXPECT_EQ(autoland_mode, kAutolandRollout);
+}
+
+}  // namespace
+}  // namespace corvane::mode_test

@@ -173,13 +173,10 @@ GaugeDef stby_altimeter_gauge() { return {"STBY_ALTIMETER", 313, {100, 100}, {}}
 GaugeDef quad_gauge() { return {"QUAD", 313, {100, 100}, {}}; }
 void GnluStoredFlightPlansPage(const DisplaySurface&, Canvas&) {}
 void GnluPerfInitPage(const DisplaySurface&, Canvas&) {}
-void GnluRteLegsPage(const DisplaySurface&, Canvas&) {}
-void GnluSelectWaypointPage(const DisplaySurface&, Canvas&) {}
 void GnluDeparturesPage(const DisplaySurface&, Canvas&) {}
 void GnluArrivalsPage(const DisplaySurface&, Canvas&) {}
 void GnluApproachRefPage(const DisplaySurface&, Canvas&) {}
 void GnluVnavPage(const DisplaySurface&, Canvas&) {}
-void GnluRtePage(const DisplaySurface&, Canvas&) {}
 void GnluInitRefIndexPage(const DisplaySurface&, Canvas&) {}
 void GnluDepArrIndexPage(const DisplaySurface&, Canvas&) {}
 void GnluIdentPage(const DisplaySurface&, Canvas&) {}
@@ -187,8 +184,6 @@ void GnluPosInitPage(const DisplaySurface&, Canvas&) {}
 void GnluTakeoffRefPage(const DisplaySurface&, Canvas&) {}
 void GnluRefNavDataPage(const DisplaySurface&, Canvas&) {}
 void GnluProgressPage(const DisplaySurface&, Canvas&) {}
-void GnluFixInfoPage(const DisplaySurface&, Canvas&) {}
-void GnluRteHoldPage(const DisplaySurface&, Canvas&) {}
 void GnluNavRadioPage(const DisplaySurface&, Canvas&) {}
 void GnluStoredPanelsPage(const DisplaySurface&, Canvas&) {}
 void GnluAnnStatusPage(const DisplaySurface&, Canvas&) {}

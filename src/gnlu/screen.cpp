@@ -1,6 +1,9 @@
 // The drawing and entry helpers of the GNLU's pages.
 #include "gnlu/screen.h"
 
+#include "base/number.h"
+#include "base/text.h"
+#include "fms/samples.h"
 #include "fms/state.h"
 #include "fms/waypoint_entry.h"
 #include "frame/config.h"
@@ -60,6 +63,16 @@ int gnlu_right_line() {
 void gnlu_turn_page(int& page, int count) {
     if (gnlu_prev_key == 1 && --page < 1) page = count;
     if (gnlu_next_key == 1 && ++page > count) page = 1;
+}
+
+void gnlu_turn_page_reversed(int& page, int count) {
+    if (gnlu_prev_key == 1 && ++page > count) page = 1;
+    if (gnlu_next_key == 1 && --page < 1) page = count;
+}
+
+std::string gnlu_utc_after(double hours) {
+    const int minutes = to_int((sampled_utc_hour + hours) * 60 + sampled_utc_minute);
+    return format("%02d%02d", minutes / 60 % 24, minutes % 60);
 }
 
 int gnlu_look_up_entry() {

@@ -45,6 +45,11 @@ int gnlu_right_line();
 
 // PREV PAGE and NEXT PAGE: one page back or on, round the ends.
 void gnlu_turn_page(int& page, int count);
+// SELECT WAYPOINT and FIX INFO turn the other way.
+void gnlu_turn_page_reversed(int& page, int count);
+
+// The time of day, "hhmm" UTC, that many hours from now.
+std::string gnlu_utc_after(double hours);
 
 inline bool gnlu_has_entry() { return !gnlu_scratchpad.empty(); }
 inline bool gnlu_delete_armed() { return gnlu_scratchpad_msg == "DELETE"; }

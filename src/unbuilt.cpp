@@ -62,17 +62,6 @@ void kv_baro_inc() {}
 void rdmi_needle_one_click() {}
 void rdmi_needle_two_click() {}
 void altimeter_bug_click(int) {}
-void ehsi_mode_dec() {}
-void ehsi_mode_inc() {}
-void ehsi_rng_dec() {}
-void ehsi_rng_inc() {}
-void ehsi_brg_ptr_dec() {}
-void ehsi_brg_ptr_inc() {}
-void ehsi_crs_mode_dec() {}
-void ehsi_crs_mode_inc() {}
-void ehsi_map_items_toggle() {}
-void ehsi_map_symbols_a_toggle() {}
-void ehsi_map_symbols_b_toggle() {}
 void n1set1_dec(int) {}
 void n1set1_inc(int) {}
 void n1set2_dec(int) {}
@@ -109,7 +98,6 @@ void kv_flood_click(int) {}
 void set_nav_freq_from_fms(std::string_view, TunedRadio) {}
 void sync_nav_obs() {}
 GaugeDef eadi_gauge() { return {"EADI", 313, {100, 100}, {}}; }
-GaugeDef ehsi_gauge() { return {"EHSI", 313, {100, 100}, {}}; }
 GaugeDef l_aileron_gauge() { return {"L_AILERON", 313, {100, 100}, {}}; }
 GaugeDef r_aileron_gauge() { return {"R_AILERON", 313, {100, 100}, {}}; }
 GaugeDef eng_oil_gauge() { return {"ENG_OIL", 313, {100, 100}, {}}; }
@@ -137,7 +125,6 @@ GaugeDef hz_gauge() { return {"HZ", 313, {100, 100}, {}}; }
 GaugeDef vac_gauge() { return {"VAC", 313, {100, 100}, {}}; }
 GaugeDef vdc_gauge() { return {"VDC", 313, {100, 100}, {}}; }
 GaugeDef ac_amps_gauge() { return {"AC_AMPS", 313, {100, 100}, {}}; }
-GaugeDef efis_ctrl_gauge() { return {"EFIS_CTRL", 313, {100, 100}, {}}; }
 GaugeDef comm1_gauge() { return {"COMM1", 313, {100, 100}, {}}; }
 GaugeDef util_gauge() { return {"UTIL", 313, {100, 100}, {}}; }
 GaugeDef past_gauge() { return {"PAST", 313, {100, 100}, {}}; }
@@ -222,11 +209,6 @@ void DrawPast(const DisplaySurface&, Canvas&) {}
 void DrawQuad(const DisplaySurface&, Canvas&) {}
 void DrawTrp(const DisplaySurface&, Canvas&) {}
 void DrawUtil(const DisplaySurface&, Canvas&) {}
-void DrawEhsiFullCompass(const DisplaySurface&, Canvas&) {}
-void DrawEhsiMap(const DisplaySurface&, Canvas&) {}
-void DrawEhsiPlan(const DisplaySurface&, Canvas&) {}
-void DrawEhsiArc(const DisplaySurface&, Canvas&) {}
-void DrawEhsiNavData(const DisplaySurface&, Canvas&) {}
 void GnsxlsFplPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsDirectPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsAirwayPage(const DisplaySurface&, Canvas&) {}

@@ -1,0 +1,180 @@
+// The EHSI's route and map layers, drawn from the FMS state. The aircraft heads east along the equator at 10 E.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cockpit/efis_selectors.h"
+#include "cockpit/instrument_state.h"
+#include "cockpit/state.h"
+#include "displays/map_symbols.h"
+#include "displays/render.h"
+#include "fms/guidance_state.h"
+#include "fms/route_fixture.h"
+#include "fms/samples.h"
+#include "frame/config.h"
+#include "gnlu/state.h"
+
+namespace corvane {
+namespace {
+
+struct Mark {
+    Color color;
+    std::string text;
+    double size;
+    std::vector<PointF> points;
+};
+
+std::vector<Mark> marks;
+
+void Redraw() {
+    marks.clear();
+    StandInSurface screen{nullptr, {660, 620}};
+    screen.record = [](StandInSurface*, const DrawnMark* drawn) {
+        const auto& [kind, color, text, size, dashed, count, xy] = *drawn;
+        Mark& mark = marks.emplace_back(color, text ? text : "", size);
+        for (int i = 0; i < count; ++i) mark.points.emplace_back(xy[2 * i], xy[2 * i + 1]);
+    };
+    DisplaySurface surface;
+    render_ehsi(surface, &screen, screen.size, ViewKind::Normal, CockpitKind::Panel);
+}
+
+// Positions are design units from the centre of the map, to within the rounding of the drawing.
+bool Near(PointF drawn, PointF expected) {
+    return std::hypot(drawn.x - 165 - expected.x, drawn.y - 240 - expected.y) < 1.5;
+}
+
+bool HasLine(Color color, PointF from, PointF to) {
+    return std::ranges::any_of(marks, [&](const Mark& m) {
+        return m.color == color && m.text.empty() && m.points.size() > 1 && Near(m.points[0], from) &&
+               Near(m.points[1], to);
+    });
+}
+
+bool HasText(std::string_view text, Color color, PointF at) {
+    return std::ranges::any_of(
+        marks, [&](const Mark& m) { return m.text == text && m.color == color && Near(m.points[0], at); });
+}
+
+bool HasText(std::string_view text) { return std::ranges::count(marks, text, &Mark::text) > 0; }
+
+class Ehsi : public testing::Test {
+    void SetUp() override {
+        efis_powered = 1;
+        ehsi_brightness = 1;
+        ehsi_rng = 320;  // a degree is 37.5 units on the map
+        aircraft::lon = 10;
+        aircraft::hdg = true_heading_sampled = trk_mag = 90;
+    }
+};
+
+TEST_F(Ehsi, ADiscontinuityLeavesAGapButKeepsTheFixesOnBothSides) {
+    equator::FlyRoute("XAAA ONE DISCO TWO XBBB");
+    Redraw();
+    EXPECT_TRUE(HasText("ONE", kSymbolMagenta, {7, -44.5}));
+    EXPECT_TRUE(HasLine(kSymbolWhite, {0, 0}, {0, -37.5}));
+    EXPECT_TRUE(HasLine(kSymbolWhite, {0, -112.5}, {0, -150}));
+    EXPECT_FALSE(HasText("DISCO"));
+
+    stpos = 3;
+    Redraw();
+    EXPECT_TRUE(HasText("TWO", kSymbolMagenta, {7, -119.5}));
+    EXPECT_FALSE(std::ranges::any_of(marks, [](const Mark& m) {
+        return m.text.empty() && m.points.size() == 2 && Near(m.points[1], {0, -112.5});
+    }));
+}
+
+TEST_F(Ehsi, ADirectToStartsAtItsOwnOriginEvenTowardsTheFirstLeg) {
+    equator::FlyRoute("XAAA ONE DISCO TWO XBBB");
+    for (const int leg : {0, 3}) {
+        stpos = leg;
+        ActWpt[0] = {"DIRECT", -1, 10};
+        Redraw();
+        EXPECT_TRUE(HasText("DCT", kSymbolWhite, {44.5, -7}));
+        EXPECT_TRUE(HasLine(kSymbolWhite, {37.5, 0}, {0, -37.5 * leg}));
+        EXPECT_EQ(HasText("ONE"), leg == 0);
+    }
+}
+
+TEST_F(Ehsi, PlanModeDrawsRouteHoldAndAircraftAtOneScaleAroundTheChosenFix) {
+    equator::FlyRoute("XAAA ONE TWO XBBB");
+    ehsi_mode = kEhsiPlan;
+    ehsi_rng = 80;  // a degree is 75 units
+    gnlu_map_ctr_leg = 1;
+    FlightPlan[1].crs = 45;
+    ActWpt[0] = {"XAAA", 0.5, 10.5};
+    mod_holds[1] = {.leg = 2, .turn = kHoldTurnRight, .leg_dist = 32, .inbound = 90, .points = {{0, 12}}};
+    Redraw();
+    EXPECT_TRUE(HasLine(kSymbolWhite, {-37.5, -37.5}, {0, 0}));
+    EXPECT_TRUE(HasLine(kSymbolWhite, {0, 0}, {75, 0}));
+    EXPECT_TRUE(HasLine(kSymbolAmber, {-75 + 12, 0}, {-75 + 8, 2}));    // the nose
+    EXPECT_TRUE(HasLine(kSymbolMagenta, {75 + 8.5, 30}, {75 - 34, 30}));  // outbound, south of the fix
+}
+
+TEST_F(Ehsi, TheVnavDiamondFollowsThePathAndSurvivesAPathWithoutLength) {
+    ehsi_crs_mode = kCourseFms;
+    init_tod = 1;
+    gnsxls_tod_alt = 20000, cross_at_elev = 4000, dist_to_bod = 25;
+    const struct {
+        int mode;
+        double path_length, altitude, y;
+    } cases[] = {{kEhsiArc, 50, 12200, -39}, {kEhsiArc, 50, 11800, -91}, {kEhsiMap, 50, 13000, -10}, {kEhsiArc, 0, 4000, -65}};
+    for (const auto& c : cases) {
+        ehsi_mode = c.mode, tod_to_bod_dist = c.path_length, indicated_altitude = c.altitude;
+        Redraw();
+        EXPECT_TRUE(HasLine(c.mode == kEhsiArc ? kSymbolMagenta : kSymbolWhite, {130, c.y}, {135, c.y - 5})) << c.y;
+    }
+}
+
+TEST_F(Ehsi, FmsPointersTurnWithTheCourseAndShowTheTrackOnTheCorrectSide) {
+    equator::FlyRoute("XAAA ONE XBBB");
+    ActWpt[0] = {"XAAA", 0, 10, "ONE", 0, 11};
+    ehsi_mode = kEhsiArc;
+    ehsi_crs_mode = kCourseFms;
+    ehsi_nav_source = kSecondCourseFms;
+    wpt_crs = 90;
+    aircraft::lat = -7.0 / 60;  // right of track, beyond full scale
+    Redraw();
+    EXPECT_TRUE(HasLine(kSymbolWhite, {-40, -100}, {-40, 130}));
+    EXPECT_TRUE(HasLine(kSymbolCyan, {0, -130}, {5, -120}));
+}
+
+TEST_F(Ehsi, NearListsAreRebuiltOnlyAfterFiftyMiles) {
+    ehsi_show_airports = 1;
+    apt_table[apt_count = 1] = equator::Item("XFAR", 0, 13.5, "APT");  // 210 NM: beyond the fine list
+    for (const auto& [flown, shown] : {std::pair{0, false}, {49, false}, {51, true}}) {
+        aircraft::lon = 10 + flown / 60.0;
+        Redraw();
+        EXPECT_EQ(HasText("XFAR"), shown) << flown;
+    }
+}
+
+TEST_F(Ehsi, FixInfoAndTheDescentArc) {
+    ehsi_rng = 40;
+    fix_info[2] = {"MID", 0, 10 + 20.1 / 60, "V", {{{360, 5}}}};
+    DisplayDescentArc = 1;
+    ap_master_sampled = althold_sampled = 1;
+    indicated_altitude = 9000, alt_selected_sampled = 5000, vs_sampled = -1000, fms_ground_speed = 240;
+    Redraw();
+    EXPECT_TRUE(HasText("5.0", kMapGreen, {-6, -74}));
+    EXPECT_TRUE(HasText("000", kMapGreen, {-35, -100}));
+    EXPECT_TRUE(HasLine(kMapGreen, {0, -100}, {-1800, -100}));
+    EXPECT_TRUE(HasLine(kMapGreen, {-50, -80 + 13.4}, {-25.9, -80 + 3.4}));  // 16 NM ahead
+}
+
+TEST_F(Ehsi, ImpossibleValuesAreDrawnWithoutHarmAndDoNotSpoilTheNearLists) {
+    equator::FlyRoute("XAAA ONE XBBB");
+    apt_table[apt_count = 1] = equator::Item("XNEA", 0, 11, "APT");
+    ehsi_show_airports = ehsi_show_fixes = ehsi_show_navaids = DisplayExtRwy = init_tod = mod_holds[1].leg = 1;
+    ehsi_crs_mode = kCourseFms, ehsi_data_select = kDataEta, gnlu_map_ctr_leg = fms_dep_rwy_pos = 999;
+    fix_info[1] = {"MID", 0, 10, "I", {{{1e30, 1e30}}}};
+    for (const double value : {0.0, 90.0, -1e300, double(INFINITY), double(NAN)}) {
+        aircraft::lat = aircraft::hdg = ehsi_rng = indicated_altitude = wpt_dist = fms_ground_speed = value;
+        for (ehsi_mode = 0; ehsi_mode <= 5; ++ehsi_mode) Redraw();
+    }
+    aircraft::lat = 0, ehsi_rng = 80, ehsi_mode = kEhsiMap;
+    Redraw();
+    EXPECT_TRUE(HasText("XNEA"));
+}
+
+}  // namespace
+}  // namespace corvane

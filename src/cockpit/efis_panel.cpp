@@ -129,14 +129,14 @@ GaugeDef efis_ctrl_gauge() {
 }
 
 GaugeDef ehsi_gauge() {
-    return {"EHSI",
-            312,
-            {360, 360},
-            {element::image("background", {0, 0, 360, 360}),
-             element::drawing("screen", {15, 25, kEfisWidth, kEfisHeight})},
-            {area::popup("ehsi_toggle_window", {130, 130, 100, 100},
-                         [] { return EhsiPopupIdent != 0 ? EhsiPopupIdent : kEhsiWindow; })},
-            ehsi_gauge_callback};
+    return {
+        "EHSI",
+        312,
+        {360, 360},
+        {element::image("background", {0, 0, 360, 360}), element::drawing("screen", {15, 25, kEfisWidth, kEfisHeight})},
+        {area::popup("ehsi_toggle_window", {130, 130, 100, 100},
+                     [] { return EhsiPopupIdent != 0 ? EhsiPopupIdent : kEhsiWindow; })},
+        ehsi_gauge_callback};
 }
 
 }  // namespace corvane

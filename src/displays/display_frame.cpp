@@ -14,7 +14,10 @@ constexpr PointF kTubeFace[] = {{13, 14}, {164, 2}, {314, 14}, {328, 155}, {314,
 void draw_efis_background(const DisplaySurface& surface, Canvas& canvas, CockpitKind cockpit) {
     canvas.set_design_space(surface, kEfisWidth, kEfisHeight);
     display_design_origin = {kEfisWidth / 2, kEfisHeight / 2};
-    if (CRTDisplay == 1) clip_to_tube(canvas);
+    if (CRTDisplay == 1) {
+        canvas.clear();  // long texts overhang the tube, and would otherwise stay there
+        clip_to_tube(canvas);
+    }
     canvas.fill_rectangle(efis_screen_color(cockpit), {0, 0, kEfisWidth, kEfisHeight});
     canvas.reset_clip();
 }

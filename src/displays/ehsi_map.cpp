@@ -20,16 +20,17 @@ namespace {
 
 constexpr double kPlanScale = ehsi_map_scale / 2;  // design units to the selected range
 
-constexpr PointF kAircraftOutline[] = {
-    {0, -12}, {2, -8},  {2, -3},  {12, 3},  {12, 5},  {5, 3},   {2, 3},   {2, -3},  {2, 13},  {2, 13},
-    {5, 16},  {5, 18},  {1, 16},  {2, 13},  {1, 16},  {0, 17},  {-1, 16}, {-2, 13}, {-1, 16}, {-5, 18},
-    {-5, 16}, {-2, 13}, {-2, -3}, {-2, 3},  {-5, 3},  {-12, 5}, {-12, 3}, {-2, -3}, {-2, -8}, {0, -12}};
+constexpr PointF kAircraftOutline[] = {{0, -12}, {2, -8},  {2, -3},  {12, 3},  {12, 5},  {5, 3},   {2, 3},   {2, -3},
+                                       {2, 13},  {2, 13},  {5, 16},  {5, 18},  {1, 16},  {2, 13},  {1, 16},  {0, 17},
+                                       {-1, 16}, {-2, 13}, {-1, 16}, {-5, 18}, {-5, 16}, {-2, 13}, {-2, -3}, {-2, 3},
+                                       {-5, 3},  {-12, 5}, {-12, 3}, {-2, -3}, {-2, -8}, {0, -12}};
 
 GeoPoint present_position() { return {aircraft::lat, aircraft::lon}; }
 
 void clip_inside_arc(const EhsiPicture& p) {
     p.upright();
-    p.canvas.clip(Path().arc({-200, -200, 400, 400}, 223, 94).polygon({{145, -136}, {145, 40}, {-145, 40}, {-145, -136}}));
+    p.canvas.clip(
+        Path().arc({-200, -200, 400, 400}, 223, 94).polygon({{145, -136}, {145, 40}, {-145, 40}, {-145, -136}}));
 }
 
 void draw_map_layers(const EhsiPicture& p, MapView view) {

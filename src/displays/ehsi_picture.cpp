@@ -59,7 +59,8 @@ void draw_full_rose(const EhsiPicture& p) {
     for (int degrees = 0; degrees < 360; degrees += 5) {
         p.point_to(degrees);
         p.canvas.line({p.white, 2}, 0, degrees % 10 == 0 ? -85 : -90, 0, -100);
-        if (degrees % 30 == 0) p.canvas.text({kEhsiFont, 13}, p.white, full_rose_label_x(degrees), -80, rose_label(degrees));
+        if (degrees % 30 == 0)
+            p.canvas.text({kEhsiFont, 13}, p.white, full_rose_label_x(degrees), -80, rose_label(degrees));
     }
 }
 
@@ -68,7 +69,8 @@ void draw_rose_sector(const EhsiPicture& p) {
         if (!(std::abs(std::remainder(degrees - aircraft::hdg, 360)) < kSectorHalfWidth)) continue;
         p.point_to(degrees);
         p.canvas.line({p.white, 2}, 0, degrees % 10 == 0 ? -188 : -194, 0, -200);
-        if (degrees % 30 == 0) p.canvas.text({kEhsiFont, 14}, p.white, sector_label_x(degrees), -186, rose_label(degrees));
+        if (degrees % 30 == 0)
+            p.canvas.text({kEhsiFont, 14}, p.white, sector_label_x(degrees), -186, rose_label(degrees));
     }
 }
 

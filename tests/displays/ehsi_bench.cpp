@@ -27,7 +27,8 @@ int main() {
     navaid_count = fill(navaid_table, kMaxNavaids, kMaxAirports, "V", full_navdata::navaid_ident);
     awy_count = fill(awy_table, kMaxAirwayFixes, 2 * kMaxNavaids, "I", full_navdata::fix_ident);
     for (int i = 0; i <= max_active_route_legs; ++i) {
-        FlightPlan[i] = {.ident = full_navdata::fix_ident(i), .lat = 40 + 0.025 * i, .lon = 2 + 0.5 * std::sin(i * 0.2)};
+        FlightPlan[i] = {
+            .ident = full_navdata::fix_ident(i), .lat = 40 + 0.025 * i, .lon = 2 + 0.5 * std::sin(i * 0.2)};
     }
     flight_plan_last = max_active_route_legs;
     stpos = efis_powered = ehsi_show_airports = ehsi_show_fixes = ehsi_show_navaids = 1;

@@ -106,7 +106,7 @@ TEST_F(Ehsi, PlanModeDrawsRouteHoldAndAircraftAtOneScaleAroundTheChosenFix) {
     Redraw();
     EXPECT_TRUE(HasLine(kSymbolWhite, {-37.5, -37.5}, {0, 0}));
     EXPECT_TRUE(HasLine(kSymbolWhite, {0, 0}, {75, 0}));
-    EXPECT_TRUE(HasLine(kSymbolAmber, {-75 + 12, 0}, {-75 + 8, 2}));    // the nose
+    EXPECT_TRUE(HasLine(kSymbolAmber, {-75 + 12, 0}, {-75 + 8, 2}));      // the nose
     EXPECT_TRUE(HasLine(kSymbolMagenta, {75 + 8.5, 30}, {75 - 34, 30}));  // outbound, south of the fix
 }
 
@@ -117,7 +117,8 @@ TEST_F(Ehsi, TheVnavDiamondFollowsThePathAndSurvivesAPathWithoutLength) {
     const struct {
         int mode;
         double path_length, altitude, y;
-    } cases[] = {{kEhsiArc, 50, 12200, -39}, {kEhsiArc, 50, 11800, -91}, {kEhsiMap, 50, 13000, -10}, {kEhsiArc, 0, 4000, -65}};
+    } cases[] = {
+        {kEhsiArc, 50, 12200, -39}, {kEhsiArc, 50, 11800, -91}, {kEhsiMap, 50, 13000, -10}, {kEhsiArc, 0, 4000, -65}};
     for (const auto& c : cases) {
         ehsi_mode = c.mode, tod_to_bod_dist = c.path_length, indicated_altitude = c.altitude;
         Redraw();

@@ -42,7 +42,6 @@ void trp_aux_toggle() {}
 void update_trp_n1_ref() {}
 void alt_arm_toggle() {}
 int SpdButtonClassic(int) { return 0; }
-int throttle_lever_click_classic(Point, uint32_t) { return 0; }
 double eicas_temp_value_a() { return 0; }
 double eicas_temp_value_b() { return 0; }
 void UpdateAnnunciators() {}
@@ -57,19 +56,6 @@ void kv_dh_dec() {}
 void kv_dh_inc() {}
 void kv_pfd_brt_click(int) {}
 void kv_nd_brt_click(int) {}
-void kv_baro_dec() {}
-void kv_baro_inc() {}
-void rdmi_needle_one_click() {}
-void rdmi_needle_two_click() {}
-void altimeter_bug_click(int) {}
-void n1set1_dec(int) {}
-void n1set1_inc(int) {}
-void n1set2_dec(int) {}
-void n1set2_inc(int) {}
-void n1set3_dec(int) {}
-void n1set3_inc(int) {}
-void n1set4_dec(int) {}
-void n1set4_inc(int) {}
 void com1_radio_swap_click() {}
 void com2_radio_swap_click() {}
 void nav1_radio_swap_click() {}
@@ -104,11 +90,8 @@ GaugeDef eng_oil_gauge() { return {"ENG_OIL", 313, {100, 100}, {}}; }
 GaugeDef flaps_gauge() { return {"FLAPS", 313, {100, 100}, {}}; }
 GaugeDef oat_gauge() { return {"OAT", 313, {100, 100}, {}}; }
 GaugeDef brake_press_gauge() { return {"BRAKE_PRESS", 313, {100, 100}, {}}; }
-GaugeDef lanric_stby_attitude_gauge() { return {"LANRIC_STBY_ATTITUDE", 313, {100, 100}, {}}; }
-GaugeDef rdmi_gauge() { return {"RDMI", 313, {100, 100}, {}}; }
 GaugeDef xpndr_window_gauge() { return {"XPNDR_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef trp_gauge() { return {"TRP", 313, {100, 100}, {}}; }
-GaugeDef clock_gauge() { return {"CLOCK", 313, {100, 100}, {}}; }
 GaugeDef vsi_tcas_gauge() { return {"VSI_TCAS", 313, {100, 100}, {}}; }
 GaugeDef press_diff_gauge() { return {"PRESS_DIFF", 313, {100, 100}, {}}; }
 GaugeDef apu_rpm_gauge() { return {"APU_RPM", 313, {100, 100}, {}}; }
@@ -136,15 +119,10 @@ GaugeDef gearlights_gauge() { return {"GEARLIGHTS", 313, {100, 100}, {}}; }
 GaugeDef glareshield_annuns_gauge() { return {"GLARESHIELD_ANNUNS", 313, {100, 100}, {}}; }
 GaugeDef fgc_advise_gauge() { return {"FGC_ADVISE", 313, {100, 100}, {}}; }
 GaugeDef status_annuns_gauge() { return {"STATUS_ANNUNS", 313, {100, 100}, {}}; }
-GaugeDef n1set1_gauge() { return {"N1SET1", 313, {100, 100}, {}}; }
-GaugeDef n1set2_gauge() { return {"N1SET2", 313, {100, 100}, {}}; }
-GaugeDef n1set3_gauge() { return {"N1SET3", 313, {100, 100}, {}}; }
-GaugeDef n1set4_gauge() { return {"N1SET4", 313, {100, 100}, {}}; }
 GaugeDef landflapp_sapp_gauge() { return {"LANDFLAPP_SAPP", 313, {100, 100}, {}}; }
 GaugeDef dhset_gauge() { return {"DHSET", 313, {100, 100}, {}}; }
 GaugeDef ma_light_gauge() { return {"MA_LIGHT", 313, {100, 100}, {}}; }
 GaugeDef at_light_gauge() { return {"AT_LIGHT", 313, {100, 100}, {}}; }
-GaugeDef throttle_gauge() { return {"THROTTLE", 313, {100, 100}, {}}; }
 GaugeDef radio_gauge() { return {"RADIO", 313, {100, 100}, {}}; }
 GaugeDef annunciator_gauge() { return {"ANNUNCIATOR", 313, {100, 100}, {}}; }
 GaugeDef adf1_window_gauge() { return {"ADF1_WINDOW", 313, {100, 100}, {}}; }
@@ -153,10 +131,7 @@ GaugeDef audio_gauge() { return {"AUDIO", 313, {100, 100}, {}}; }
 GaugeDef navrad1_window_gauge() { return {"NAVRAD1_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef navrad2_window_gauge() { return {"NAVRAD2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef eicas_gauge() { return {"EICAS", 313, {100, 100}, {}}; }
-GaugeDef gearlever_gauge() { return {"GEARLEVER", 313, {100, 100}, {}}; }
 GaugeDef brake_temp_gauge() { return {"BRAKE_TEMP", 313, {100, 100}, {}}; }
-GaugeDef altimeter_gauge() { return {"ALTIMETER", 313, {100, 100}, {}}; }
-GaugeDef stby_altimeter_gauge() { return {"STBY_ALTIMETER", 313, {100, 100}, {}}; }
 GaugeDef quad_gauge() { return {"QUAD", 313, {100, 100}, {}}; }
 void GnluStoredFlightPlansPage(const DisplaySurface&, Canvas&) {}
 void GnluPerfInitPage(const DisplaySurface&, Canvas&) {}
@@ -196,7 +171,6 @@ GaugeDef classic_navrad1_window_gauge() { return {"NAVRAD1_WINDOW", 313, {100, 1
 GaugeDef classic_navrad2_window_gauge() { return {"NAVRAD2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef classic_brake_temp_gauge() { return {"BRAKE_TEMP", 313, {100, 100}, {}}; }
 GaugeDef classic_eicas_gauge() { return {"EICAS", 313, {100, 100}, {}}; }
-GaugeDef classic_throttle_gauge() { return {"THROTTLE", 313, {100, 100}, {}}; }
 void LoadTotalFuel(double) {}
 void InitPastMenuTables() {}
 void DrawEadi(const DisplaySurface&, Canvas&, CockpitKind) {}

@@ -44,18 +44,6 @@ void alt_arm_toggle() {}
 int SpdButtonClassic(int) { return 0; }
 double eicas_temp_value_a() { return 0; }
 double eicas_temp_value_b() { return 0; }
-void UpdateAnnunciators() {}
-void QuickCockpitSetup() {}
-void QuickCockpitReset() {}
-void attngettr_yellow_button_click() {}
-void attngettr_red_button_click() {}
-void main_test_button_click() {}
-void annun_landflapp_click() {}
-void annun_s_app_click() {}
-void kv_dh_dec() {}
-void kv_dh_inc() {}
-void kv_pfd_brt_click(int) {}
-void kv_nd_brt_click(int) {}
 void com1_radio_swap_click() {}
 void com2_radio_swap_click() {}
 void nav1_radio_swap_click() {}
@@ -111,20 +99,7 @@ GaugeDef ac_amps_gauge() { return {"AC_AMPS", 313, {100, 100}, {}}; }
 GaugeDef comm1_gauge() { return {"COMM1", 313, {100, 100}, {}}; }
 GaugeDef util_gauge() { return {"UTIL", 313, {100, 100}, {}}; }
 GaugeDef past_gauge() { return {"PAST", 313, {100, 100}, {}}; }
-GaugeDef attn_gauge() { return {"ATTN", 313, {100, 100}, {}}; }
-GaugeDef fltannuns_gauge() { return {"FLTANNUNS", 313, {100, 100}, {}}; }
-GaugeDef fltannuns_test_gauge() { return {"FLTANNUNS_TEST", 313, {100, 100}, {}}; }
-GaugeDef stallident_gauge() { return {"STALLIDENT", 313, {100, 100}, {}}; }
-GaugeDef gearlights_gauge() { return {"GEARLIGHTS", 313, {100, 100}, {}}; }
-GaugeDef glareshield_annuns_gauge() { return {"GLARESHIELD_ANNUNS", 313, {100, 100}, {}}; }
-GaugeDef fgc_advise_gauge() { return {"FGC_ADVISE", 313, {100, 100}, {}}; }
-GaugeDef status_annuns_gauge() { return {"STATUS_ANNUNS", 313, {100, 100}, {}}; }
-GaugeDef landflapp_sapp_gauge() { return {"LANDFLAPP_SAPP", 313, {100, 100}, {}}; }
-GaugeDef dhset_gauge() { return {"DHSET", 313, {100, 100}, {}}; }
-GaugeDef ma_light_gauge() { return {"MA_LIGHT", 313, {100, 100}, {}}; }
-GaugeDef at_light_gauge() { return {"AT_LIGHT", 313, {100, 100}, {}}; }
 GaugeDef radio_gauge() { return {"RADIO", 313, {100, 100}, {}}; }
-GaugeDef annunciator_gauge() { return {"ANNUNCIATOR", 313, {100, 100}, {}}; }
 GaugeDef adf1_window_gauge() { return {"ADF1_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef adf2_window_gauge() { return {"ADF2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef audio_gauge() { return {"AUDIO", 313, {100, 100}, {}}; }

@@ -158,9 +158,6 @@ void DrawPast(const DisplaySurface&, Canvas&) {}
 void DrawQuad(const DisplaySurface&, Canvas&) {}
 void DrawTrp(const DisplaySurface&, Canvas&) {}
 void DrawUtil(const DisplaySurface&, Canvas&) {}
-void GnsxlsFplPage(const DisplaySurface&, Canvas&) {}
-void GnsxlsDirectPage(const DisplaySurface&, Canvas&) {}
-void GnsxlsAirwayPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsDeparturePage(const DisplaySurface&, Canvas&) {}
 void GnsxlsArrivalPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsApchPage(const DisplaySurface&, Canvas&) {}

@@ -1,0 +1,152 @@
+// What the keys of FPL, DIRECT and AIRWAY do to the two routes.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fms/executive.h"
+#include "fms/guidance_state.h"
+#include "gnsxls/fpl_page.h"
+#include "gnsxls/keys.h"
+#include "navdb/state.h"
+
+namespace corvane {
+namespace {
+
+using namespace GnsxlsLsk;
+constexpr int kEnter = -1, kClear = -2, kNext = -3;
+
+void press(std::initializer_list<int> keys) {
+    const auto redraw = [] {
+        Canvas canvas(nullptr);
+        const CduPageFn page = gnsxls_page == GnsxlsPageId::Direct   ? GnsxlsDirectPage
+                               : gnsxls_page == GnsxlsPageId::Airway ? GnsxlsAirwayPage
+                                                                     : GnsxlsFplPage;
+        page({495, 400}, canvas);
+        ClearGnsxlsOneshotFlags();
+    };
+    redraw();
+    for (int key : keys) {
+        if (key == kEnter) gnsxls_key_enter();
+        if (key == kClear) gnsxls_key_clear();
+        if (key == kNext) gnsxls_key_next();
+        if (key > 0) gnsxls_key_line(key);
+        redraw();
+    }
+}
+
+// The fixes F0, F1 and so on, shown on the FPL page.
+void show_route(Route route, int legs, int active_leg = kNoActiveLeg) {
+    route_last(route) = -1;
+    for (int i = 0; i < legs; ++i) append_leg(route, fix_leg(format("F%d", i), 40, 2 + i * 0.1));
+    stpos = active_leg;
+    UpdateActWpt(0);
+    fms_initialization = 1;
+    gnsxls_page = GnsxlsPageId::Fpl;
+    gnsxls_fpl_view = route == Route::Active ? kFplViewActive : kFplViewStored;
+    airway_target_mod = route == Route::Modified;
+    ClearGnsxlsLineFlags();
+}
+
+std::string listed(Route route, std::string RouteLeg::*field = &RouteLeg::ident) {
+    std::string text;
+    for (int i = 0; i <= route_last(route); ++i) text += (i ? "," : "") + route_leg(route, i).*field;
+    return text;
+}
+
+TEST(GnsxlsFpl, DeletesTheLegInTheSelectedRow) {
+    const struct {
+        int active_leg;
+        std::vector<int> keys;
+        const char* left;
+        int active_after;
+    } cases[] = {
+        {2, {L1}, "F0,F2,F3,F4", 1},
+        {2, {L2}, "F0,F1,F2,F3,F4", 2},  // the leg being flown
+        {2, {L2, L2}, "F0,F1,F2,F4", 2},
+        {2, {L3, L3}, "F0,F1,F2,F3,F4", 2},  // the end mark
+        {kNoActiveLeg, {L3}, "F0,F1,F2,F4", kNoActiveLeg},
+        {kDirectToSlot, {L3, L3}, "F0,F2,F3,F4", kDirectToSlot},
+        {kDirectToSlot, {kNext, L1}, "F0,F1,F2,F4", kDirectToSlot},
+        {4, {L3, L3}, "F0,F1,F2,F3,F4", 4},  // an empty row, with the cursor leg left over from DIRECT
+    };
+    for (const auto& c : cases) {
+        show_route(Route::Active, 5, c.active_leg);
+        gnsxls_fpl_subpage = 1;
+        mod_route_stpos = 208;
+        for (int key : c.keys) press({key});
+        press({kClear, kEnter});
+        EXPECT_EQ(listed(Route::Active), c.left);
+        EXPECT_EQ(stpos, c.active_after) << c.left;
+    }
+}
+
+TEST(GnsxlsFpl, DeletingKeepsHoldAndDestinationAndDissolvesTheProcedure) {
+    show_route(Route::Active, 7);
+    int leg = 1;
+    for (const char* tag : {"SID", "SIDSTARAPPR", "SIDSTAR", "SIDSTARAPPR", "APPR"}) FlightPlan[leg++].tag = tag;
+    FlightPlan[5].hold_no = mod_holds_count = 1;
+    mod_holds[1].leg = 5;
+    FlightPlan[6] = fix_leg("RW27", 40, 7.4, "APT");
+    DestAptId = "XBRK";
+    press({L2, L2, kClear, kEnter});
+    EXPECT_EQ(listed(Route::Active, &RouteLeg::tag), ",,STAR,STAR,,");
+    EXPECT_EQ(mod_holds[1].leg, 4);
+    EXPECT_EQ(DestAptId, "XBRK");
+}
+
+TEST(GnsxlsFpl, AFullStoredPlanIsEditedWithinItsTable) {
+    show_route(Route::Modified, 201);
+    gnsxls_fpl_plan_subpage = 34;  // legs 198 to 200
+    press({L4, kClear, kEnter, L3, kClear, kEnter});
+    EXPECT_EQ(mod_route_last, 200);
+    press({L2, kClear, kEnter});
+    EXPECT_EQ(mod_route[199].ident, "F200");
+    EXPECT_EQ(mod_route[200].ident, kEndMark);
+}
+
+TEST(GnsxlsDirect, FliesOnlyToLegsThatExist) {
+    const struct {
+        int legs, active_leg;
+        std::vector<int> keys;
+        int active_after;
+    } cases[] = {
+        {20, 1, {L3, L3}, 4},
+        {20, 1, {R5, R5}, 17},
+        {20, 1, {kNext, L2}, 19},
+        {20, 1, {kNext, L2, L2}, 1},
+        {20, kDirectToSlot, {L1}, kDirectToSlot},
+        {20, kDirectToSlot, {L3}, 1},
+        {20, kDirectToSlot, {kNext, L1, L1, L1}, 16},
+    };
+    for (const auto& c : cases) {
+        show_route(Route::Active, c.legs, c.active_leg);
+        ActWpt[0].FrId = "";
+        gnsxls_key_direct();
+        ClearGnsxlsLineFlags();
+        for (int key : c.keys) press({key});
+        const bool selected = gnsxls_entry_fresh;
+        press({kEnter});
+        EXPECT_EQ(stpos, c.active_after);
+        EXPECT_EQ(ActWpt[0].FrId, selected ? "DIRECT" : "");
+    }
+}
+
+TEST(GnsxlsAirway, InsertsUpToThePickedFixAndPutsTheCursorAfterIt) {
+    for (const Route route : {Route::Active, Route::Modified}) {
+        show_route(route, 9, route == Route::Active ? 3 : kNoActiveLeg);
+        wpt_candidates_count = 19;
+        for (int i = 1; i <= 19; ++i) wpt_candidates[i].ident = format("A%d", i);
+        airway_entry_index = airway_exit_index = airway_pick = 15;
+        mod_route_stpos = 4;
+        airway_subpage = 1;
+        gnsxls_page = GnsxlsPageId::Airway;
+        press({kNext, L2, R5, kEnter});  // R5 has no fix beside it
+        EXPECT_EQ(listed(route), "F0,F1,F2,F3,F4,A16,A17,A18,F5,F6,F7,F8");
+        EXPECT_EQ(gnsxls_entry, "F5");
+        const int row = gns::selected_fpl_row();
+        EXPECT_EQ(route == Route::Active ? gns::active_fpl_leg_in_row(row) : gns::stored_plan_leg_in_row(row), 8);
+    }
+}
+
+}  // namespace
+}  // namespace corvane

@@ -225,7 +225,7 @@ bool open_procedure_page() {
 void edit_cursor_leg() {
     const Route route = shown_route();
     const int leg = mod_route_stpos;
-    if (leg < 0 || leg > route_last(route) + 1) return;
+    if (leg < 0 || leg > route_last(route) + 1 || (route == Route::Modified && !mod_route.has(leg))) return;
     if (gnsxls_fpl_clear_request != 1) return process_entry(route, leg);
     if (leg > route_last(route)) return;
 

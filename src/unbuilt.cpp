@@ -42,8 +42,6 @@ void trp_aux_toggle() {}
 void update_trp_n1_ref() {}
 void alt_arm_toggle() {}
 int SpdButtonClassic(int) { return 0; }
-double eicas_temp_value_a() { return 0; }
-double eicas_temp_value_b() { return 0; }
 void com1_radio_swap_click() {}
 void com2_radio_swap_click() {}
 void nav1_radio_swap_click() {}
@@ -71,7 +69,6 @@ void kv_aftconsole_lit_text_click() {}
 void kv_flood_click(int) {}
 void set_nav_freq_from_fms(std::string_view, TunedRadio) {}
 void sync_nav_obs() {}
-GaugeDef eadi_gauge() { return {"EADI", 313, {100, 100}, {}}; }
 GaugeDef l_aileron_gauge() { return {"L_AILERON", 313, {100, 100}, {}}; }
 GaugeDef r_aileron_gauge() { return {"R_AILERON", 313, {100, 100}, {}}; }
 GaugeDef eng_oil_gauge() { return {"ENG_OIL", 313, {100, 100}, {}}; }
@@ -105,7 +102,6 @@ GaugeDef adf2_window_gauge() { return {"ADF2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef audio_gauge() { return {"AUDIO", 313, {100, 100}, {}}; }
 GaugeDef navrad1_window_gauge() { return {"NAVRAD1_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef navrad2_window_gauge() { return {"NAVRAD2_WINDOW", 313, {100, 100}, {}}; }
-GaugeDef eicas_gauge() { return {"EICAS", 313, {100, 100}, {}}; }
 GaugeDef brake_temp_gauge() { return {"BRAKE_TEMP", 313, {100, 100}, {}}; }
 GaugeDef quad_gauge() { return {"QUAD", 313, {100, 100}, {}}; }
 void GnluStoredFlightPlansPage(const DisplaySurface&, Canvas&) {}
@@ -145,11 +141,8 @@ GaugeDef classic_adf2_window_gauge() { return {"ADF2_WINDOW", 313, {100, 100}, {
 GaugeDef classic_navrad1_window_gauge() { return {"NAVRAD1_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef classic_navrad2_window_gauge() { return {"NAVRAD2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef classic_brake_temp_gauge() { return {"BRAKE_TEMP", 313, {100, 100}, {}}; }
-GaugeDef classic_eicas_gauge() { return {"EICAS", 313, {100, 100}, {}}; }
 void LoadTotalFuel(double) {}
 void InitPastMenuTables() {}
-void DrawEadi(const DisplaySurface&, Canvas&, CockpitKind) {}
-void DrawEicas(const DisplaySurface&, Canvas&, int) {}
 void DrawBrakeTemp(const DisplaySurface&, Canvas&, int) {}
 void ClearPastOneshotKeys() {}
 void DrawVsiTcasDial(const DisplaySurface&, Canvas&) {}

@@ -226,14 +226,14 @@ void DrawEadi(const DisplaySurface& surface, Canvas& canvas) {
 }
 
 GaugeDef eadi_gauge() {
-    return {"EADI",
-            312,
-            {360, 360},
-            {element::image("background", {0, 0, 360, 360}),
-             element::drawing("screen", {15, 25, kEfisWidth, kEfisHeight})},
-            {area::popup("eadi_toggle_window", {130, 130, 100, 100},
-                         [] { return EadiPopupIdent != 0 ? EadiPopupIdent : kEadiWindow; })},
-            eadi_gauge_callback};
+    return {
+        "EADI",
+        312,
+        {360, 360},
+        {element::image("background", {0, 0, 360, 360}), element::drawing("screen", {15, 25, kEfisWidth, kEfisHeight})},
+        {area::popup("eadi_toggle_window", {130, 130, 100, 100},
+                     [] { return EadiPopupIdent != 0 ? EadiPopupIdent : kEadiWindow; })},
+        eadi_gauge_callback};
 }
 
 }  // namespace corvane

@@ -117,7 +117,8 @@ void draw_autothrottle(const EadiScreen& screen) {
 
 void draw_thrust_mode(const EadiScreen& screen) {
     constexpr const char* kRatings[] = {"TO MAX", "TO REDU", "MCT", "CLB MAX", "CLB NRM"};
-    if (!has_thrust_rating()) return show(screen, screen.green, kVerticalRow, {retard_annun == 1 ? "RETARD" : "", -110});
+    if (!has_thrust_rating())
+        return show(screen, screen.green, kVerticalRow, {retard_annun == 1 ? "RETARD" : "", -110});
     const bool active = (at_arm_sampled == 1 && thrust_hold == 1) ||
                         (profile_mode() && alt_selected_sampled > indicated_altitude + 100);
     const bool take_off = trp_n1_mode <= 2;
@@ -134,7 +135,8 @@ void draw_eadi_modes(const EadiScreen& screen) {
     } else if (fsv.fd_active()) {
         draw_director(screen);
     }
-    if (beam_selected() && loc_capture == 0) show(screen, screen.white, kLateralRow, {beam_text(false), armed_column()});
+    if (beam_selected() && loc_capture == 0)
+        show(screen, screen.white, kLateralRow, {beam_text(false), armed_column()});
     show(screen, screen.green, kLateralRow, lateral_active());
     if (at_arm_sampled == 1) draw_autothrottle(screen);
     if (!classic_series && no_speed_hold() && !vnav_descent()) draw_thrust_mode(screen);

@@ -48,7 +48,7 @@ void draw_cross_track(const EadiScreen& screen) {
     double miles = 0;
     if (stpos != kNoActiveLeg) {
         const TrackErrors errors = ActiveLegTrackErrors();
-        miles = std::clamp(errors.SIDE == 1 ? -errors.xtk : errors.xtk, -5.0, 5.0);
+        miles = std::clamp(errors.xtk_side == 1 ? -errors.xtk : errors.xtk, -5.0, 5.0);
     }
     const int x = to_int(miles / 5 * 37);
     screen.canvas.polygon({screen.white, 2}, {{x, 105}, {x + 5, 110}, {x, 115}, {x - 5, 110}});

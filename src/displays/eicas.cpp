@@ -115,7 +115,8 @@ void DrawEicas(const DisplaySurface& surface, Canvas& canvas, int side) {
         Dial dial;
         int y;
     } kRows[] = {{Dial::N1, 108}, {Dial::Temperature, 202}, {Dial::N2, 282}, {Dial::FuelFlow, 362}};
-    const int left_engine = eicas_engine(side, EicasColumn::Left), right_engine = eicas_engine(side, EicasColumn::Right);
+    const int left_engine = eicas_engine(side, EicasColumn::Left),
+              right_engine = eicas_engine(side, EicasColumn::Right);
 
     canvas.set_design_space(surface, kEicasWidth, kEicasHeight);
     draw_small_value(canvas, left_engine, 80);

@@ -83,30 +83,31 @@ double in_weight_unit(double pounds) { return WeightUnit == "KGS" ? pounds * 0.4
 bool shows_fuel_used() { return fuel_used_display_timer > 0; }
 
 GaugeDef make_eicas_gauge(ValueRule left_temperature, ValueRule right_temperature) {
-    return {
-        "EICAS",
-        313,
-        {kEicasWidth, 470},
-        {
-            element::image("background", {0, 0, kEicasWidth, 470}),
-            element::drawing("screen", {0, 0, kEicasWidth, kEicasHeight}),
-            needle("eicas_n1_needle_l", {74, 114}, kPercentScale, reading(n1, Left), n1_shown),
-            needle("eicas_n1_bug_l", {74, 114}, kPercentScale, reading(n1_bug, Left), n1_shown).colored(element::kAmber),
-            needle("eicas_n1_needle_r", {175, 114}, kPercentScale, reading(n1, Right), n1_shown),
-            needle("eicas_n1_bug_r", {175, 114}, kPercentScale, reading(n1_bug, Right), n1_shown).colored(element::kAmber),
-            needle("eicas_egt_needle_l", {74, 208}, kTemperatureScale, std::move(left_temperature), core_shown),
-            needle("eicas_egt_needle_r", {175, 208}, kTemperatureScale, std::move(right_temperature), core_shown),
-            needle("eicas_n2_needle_l", {74, 288}, kPercentScale, reading(n2, Left), core_shown),
-            needle("eicas_n2_needle_r", {175, 288}, kPercentScale, reading(n2, Right), core_shown),
-            needle("eicas_ff_needle_l", {74, 370}, kFlowScale, reading(fuel_flow, Left), flow_shown),
-            needle("eicas_ff_needle_r", {175, 370}, kFlowScale, reading(fuel_flow, Right), flow_shown),
-        },
-        {
-            area::control("eicas_toggle_window", {82, 204, 90, 90}, eicas_toggle_window),
-            area::button("eicas_fuel_used", {115, 444, 20, 20}, eicas_fuel_used_click),
-            area::button("eicas_fuel_used_reset", {154, 444, 20, 20}, eicas_fuel_used_reset_click),
-        },
-        eicas_gauge_callback};
+    return {"EICAS",
+            313,
+            {kEicasWidth, 470},
+            {
+                element::image("background", {0, 0, kEicasWidth, 470}),
+                element::drawing("screen", {0, 0, kEicasWidth, kEicasHeight}),
+                needle("eicas_n1_needle_l", {74, 114}, kPercentScale, reading(n1, Left), n1_shown),
+                needle("eicas_n1_bug_l", {74, 114}, kPercentScale, reading(n1_bug, Left), n1_shown)
+                    .colored(element::kAmber),
+                needle("eicas_n1_needle_r", {175, 114}, kPercentScale, reading(n1, Right), n1_shown),
+                needle("eicas_n1_bug_r", {175, 114}, kPercentScale, reading(n1_bug, Right), n1_shown)
+                    .colored(element::kAmber),
+                needle("eicas_egt_needle_l", {74, 208}, kTemperatureScale, std::move(left_temperature), core_shown),
+                needle("eicas_egt_needle_r", {175, 208}, kTemperatureScale, std::move(right_temperature), core_shown),
+                needle("eicas_n2_needle_l", {74, 288}, kPercentScale, reading(n2, Left), core_shown),
+                needle("eicas_n2_needle_r", {175, 288}, kPercentScale, reading(n2, Right), core_shown),
+                needle("eicas_ff_needle_l", {74, 370}, kFlowScale, reading(fuel_flow, Left), flow_shown),
+                needle("eicas_ff_needle_r", {175, 370}, kFlowScale, reading(fuel_flow, Right), flow_shown),
+            },
+            {
+                area::control("eicas_toggle_window", {82, 204, 90, 90}, eicas_toggle_window),
+                area::button("eicas_fuel_used", {115, 444, 20, 20}, eicas_fuel_used_click),
+                area::button("eicas_fuel_used_reset", {154, 444, 20, 20}, eicas_fuel_used_reset_click),
+            },
+            eicas_gauge_callback};
 }
 
 GaugeDef eicas_gauge() { return make_eicas_gauge(reading(egt, Left), reading(egt, Right)); }

@@ -36,7 +36,7 @@ void render_eadi(DisplaySurface& surface, DeviceContext context, PixelSize size,
     surface = size;
     Canvas canvas(context);
     DrawEadiBackground(surface, canvas, cockpit);
-    if (efis_lit(view, eadi_brightness)) DrawEadi(surface, canvas, cockpit);
+    if (efis_lit(view, eadi_brightness)) DrawEadi(surface, canvas);
 }
 
 void render_ehsi(DisplaySurface& surface, DeviceContext context, PixelSize size, ViewKind view, CockpitKind cockpit) {

@@ -17,7 +17,7 @@ void render_util(DisplaySurface& surface, DeviceContext context, PixelSize size)
 void render_vsi_tcas(DisplaySurface& surface, DeviceContext context, PixelSize size, bool draw);
 
 // Each draw routine sets its own design space.
-void DrawEadi(const DisplaySurface& surface, Canvas& canvas, CockpitKind cockpit);
+void DrawEadi(const DisplaySurface& surface, Canvas& canvas);
 void DrawEicas(const DisplaySurface& surface, Canvas& canvas, int side);
 
 void DrawEhsiFullCompass(const DisplaySurface& surface, Canvas& canvas);

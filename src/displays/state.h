@@ -9,7 +9,7 @@
 namespace corvane {
 
 inline Point display_design_origin{};  // centre of the display being drawn, in its design units
-inline int eicas_side = 0;             // the instance being served: 1 engines 1 and 2, 2 engines 3 and 4
+inline int eicas_side = 1;             // the instance being served: 1 engines 1 and 2, 2 engines 3 and 4
 
 inline std::array<double, 4> eicas_fuel_used{};  // lb since the last reset, engine 1 first; the executive adds to it
 

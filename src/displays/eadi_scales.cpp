@@ -9,7 +9,6 @@
 #include "displays/eadi.h"
 #include "fms/executive.h"
 #include "fms/samples.h"
-#include "fms/state.h"
 #include "frame/sim_vars.h"
 
 namespace corvane {
@@ -45,12 +44,9 @@ void draw_vs_readout(const EadiScreen& screen, double rate, int distance) {
 void draw_cross_track(const EadiScreen& screen) {
     screen.line(screen.white, -37, 110, 37, 110);
     for (const int x : {-37, 37, 0}) screen.line(screen.white, x, 105, x, 115);
-    double miles = 0;
-    if (stpos != kNoActiveLeg) {
-        const TrackErrors errors = ActiveLegTrackErrors();
-        miles = std::clamp(errors.xtk_side == 1 ? -errors.xtk : errors.xtk, -5.0, 5.0);
-    }
-    const int x = to_int(miles / 5 * 37);
+    const TrackErrors errors = ActiveLegTrackErrors();
+    const double miles = std::clamp(errors.xtk, 0.0, 5.0);  // centred without an active leg
+    const int x = to_int((errors.xtk_side == 1 ? -miles : miles) / 5 * 37);
     screen.canvas.polygon({screen.white, 2}, {{x, 105}, {x + 5, 110}, {x, 115}, {x - 5, 110}});
 }
 

@@ -18,8 +18,9 @@ namespace {
 
 using enum EicasColumn;
 
-constexpr NeedleScale kPercentScale{0, 110, -150, 90}, kTemperatureScale{0, 1000, -150, 90};
-constexpr NeedleScale kFlowScale{0, 40, -150, 90};  // hundreds of kg or lb an hour
+// The arcs keep clear of the readouts, which lie below and to the right of the pivots.
+constexpr NeedleScale kPercentScale{0, 110, -110, 45}, kTemperatureScale{0, 1000, -110, 45};
+constexpr NeedleScale kFlowScale{0, 40, -110, 45};  // hundreds of kg or lb an hour
 
 DisplaySurface eicas_surface{};
 

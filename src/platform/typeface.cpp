@@ -60,8 +60,13 @@ constexpr Typeface kSansRegular = sans(false), kSansBold = sans(true);
 constexpr Typeface kMono = cells(kMonoWidth, 0.833);
 // The tapes' drums step 9 units a digit at size 18, and capitals start at the very top of the line.
 constexpr Typeface kFlightDisplay = sans(true, 0.9, 0.68);
-// The drums step 9.5 units a digit at size 16, blanks included.
-constexpr Typeface kEngineDisplay = cells(9.5 / 16, 0.87);
+// At size 16 the drums step 9.5 units a digit and 8 a blank, and their windows leave room for slim figures only.
+constexpr Typeface kEngineDisplay = [] {
+    Typeface face = cells(8.0 / 16, 0.87);
+    for (int c = '0'; c <= '9'; ++c) face.advance[c] = 9.5f / 16;
+    face.shift['1'] = 1.5f / 16;  // the window cuts off the left half of the hundreds
+    return face;
+}();
 // 20 characters of size 14 fill the 148 units of the PAST display.
 constexpr Typeface kReadout = cells(0.48, 0.85, ".:");
 // Entry boxes are 17 units a character at size 22. Labels are spaced out with blanks, which must be narrow.

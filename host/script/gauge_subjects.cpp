@@ -159,7 +159,10 @@ MarkTest read_filter(Words& words) {
     if (words.take("in")) return read_region(words);
     if (words.take("row")) return read_row(words);
     if (words.take("color")) return read_color(words);
-    if (words.take("size")) return [size = words.number("size")](const Mark& mark) { return mark.size == size; };
+    if (words.take("size")) {
+        // A turned mark's size carries rounding errors.
+        return [size = words.number("size")](const Mark& mark) { return std::abs(mark.size - size) < 1e-6; };
+    }
     if (words.take("corners")) {
         return [count = words.integer("count")](const Mark& mark) { return corner_count(mark) == count; };
     }

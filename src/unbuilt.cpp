@@ -23,25 +23,6 @@ void UpdateSounds() {}
 void play_apu_sound(SoundPhase) {}
 void play_flightdeck_sound() {}
 void play_packs_on_sound() {}
-void InitVspeedTables() {}
-void CalcVspeeds() {}
-void CalcVspeedsForFlap(int, int) {}
-int CalcRefSpeed() { return 0; }
-int CalcTakeoffClimb() { return 0; }
-void SetSpdBugs(int) {}
-double PredictThrottlePos(double, double, double, double) { return 0; }
-double PredictN1(double, double, double) { return 0; }
-void trp_otr_knob_dec() {}
-void trp_otr_knob_inc() {}
-void trp_inr_knob_dec() {}
-void trp_inr_knob_inc() {}
-void trp_mode_1_2_toggle() {}
-void trp_mode_3_select() {}
-void trp_mode_4_5_toggle() {}
-void trp_aux_toggle() {}
-void update_trp_n1_ref() {}
-void alt_arm_toggle() {}
-int SpdButtonClassic(int) { return 0; }
 void com1_radio_swap_click() {}
 void com2_radio_swap_click() {}
 void nav1_radio_swap_click() {}
@@ -76,7 +57,6 @@ GaugeDef flaps_gauge() { return {"FLAPS", 313, {100, 100}, {}}; }
 GaugeDef oat_gauge() { return {"OAT", 313, {100, 100}, {}}; }
 GaugeDef brake_press_gauge() { return {"BRAKE_PRESS", 313, {100, 100}, {}}; }
 GaugeDef xpndr_window_gauge() { return {"XPNDR_WINDOW", 313, {100, 100}, {}}; }
-GaugeDef trp_gauge() { return {"TRP", 313, {100, 100}, {}}; }
 GaugeDef vsi_tcas_gauge() { return {"VSI_TCAS", 313, {100, 100}, {}}; }
 GaugeDef press_diff_gauge() { return {"PRESS_DIFF", 313, {100, 100}, {}}; }
 GaugeDef apu_rpm_gauge() { return {"APU_RPM", 313, {100, 100}, {}}; }
@@ -126,15 +106,8 @@ GaugeDef comm1_window_gauge() { return {"COMM1_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef comm1_stby_window_gauge() { return {"COMM1_STBY_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef comm2_window_gauge() { return {"COMM2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef comm2_stby_window_gauge() { return {"COMM2_STBY_WINDOW", 313, {100, 100}, {}}; }
-GaugeDef classic_ap_ctrl_gauge() { return {"317_AP_CTRL", 313, {100, 100}, {}}; }
-GaugeDef classic_ap_nav_knob_gauge() { return {"317_AP_NAV_KNOB", 313, {100, 100}, {}}; }
-GaugeDef alt_arm_button_gauge() { return {"ALT_ARM_BUTTON", 313, {100, 100}, {}}; }
-GaugeDef bloc_button_gauge() { return {"BLOC_BUTTON", 313, {100, 100}, {}}; }
 GaugeDef cabin_alt_gauge() { return {"CABIN_ALT", 313, {100, 100}, {}}; }
-GaugeDef ias_button_gauge() { return {"IAS_BUTTON", 313, {100, 100}, {}}; }
-GaugeDef mach_button_gauge() { return {"MACH_BUTTON", 313, {100, 100}, {}}; }
 GaugeDef ofv_gauge() { return {"OFV", 313, {100, 100}, {}}; }
-GaugeDef turb_button_gauge() { return {"TURB_BUTTON", 313, {100, 100}, {}}; }
 GaugeDef classic_radio_gauge() { return {"RADIO", 313, {100, 100}, {}}; }
 GaugeDef classic_adf1_window_gauge() { return {"ADF1_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef classic_adf2_window_gauge() { return {"ADF2_WINDOW", 313, {100, 100}, {}}; }
@@ -149,7 +122,6 @@ void DrawVsiTcasDial(const DisplaySurface&, Canvas&) {}
 void DrawVsiTcasTrafficView(const DisplaySurface&, Canvas&) {}
 void DrawPast(const DisplaySurface&, Canvas&) {}
 void DrawQuad(const DisplaySurface&, Canvas&) {}
-void DrawTrp(const DisplaySurface&, Canvas&) {}
 void DrawUtil(const DisplaySurface&, Canvas&) {}
 void GnsxlsDeparturePage(const DisplaySurface&, Canvas&) {}
 void GnsxlsArrivalPage(const DisplaySurface&, Canvas&) {}

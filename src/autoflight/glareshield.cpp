@@ -151,6 +151,17 @@ void crs1_knob_inc(int click) { turn_course(1, steps_of(click)); }
 void crs2_knob_dec(int click) { turn_course(2, -steps_of(click)); }
 void crs2_knob_inc(int click) { turn_course(2, steps_of(click)); }
 
+void fly_level_change(void (*hold_speed)()) {
+    if (!flch) return;
+    if (global_flash_ctr == 0) sync_speed_mode_select();
+    if (speed_mode_select == kSpeedMach) {
+        target_mach = ap_mach_bug;
+    } else {
+        target_ias = ap_spdbug;
+    }
+    if (global_flash_ctr == 0 || global_flash_ctr == 8 || global_flash_ctr == 12) hold_speed();
+}
+
 void fd_switch_click() {
     send_key_event(KeyEvent::FlightDirectorToggle);
     pending_panel_sound = PanelSoundCode::SwitchClick;

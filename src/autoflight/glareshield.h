@@ -17,6 +17,9 @@ void crs2_knob_inc(int click);
 void vs_knob_dec();
 void vs_knob_inc();
 
+// On each update: during a level change, follows the speed window and runs the series' speed-on-pitch loop.
+void fly_level_change(void (*hold_speed)());
+
 void fd_switch_click();
 void at_arm_button_click();
 void ias_mach_toggle_mouse();

@@ -73,22 +73,11 @@ bool spd_lit() {
 void press_nav1_button() { classic_series ? ap_engage_button_click() : engage_ap1(); }
 
 // The LVL CH button's gauge is what drives the speed-on-pitch loop of a level change.
-void fly_level_change() {
-    if (!flch || classic_series) return;
-    if (global_flash_ctr == 0) sync_speed_mode_select();
-    if (speed_mode_select == kSpeedMach) {
-        target_mach = ap_mach_bug;
-    } else {
-        target_ias = ap_spdbug;
-    }
-    if (global_flash_ctr == 0 || global_flash_ctr == 8 || global_flash_ctr == 12) ProcessSpdHold();
-}
-
 void lvlch_callback(GaugeHeader& gauge, GaugeService service) {
     if (service == GaugeService::Connect) fill_base_folder();
     if (service != GaugeService::PreUpdate) return;
     update_lamp(gauge, kRunsExecutive);
-    fly_level_change();
+    if (!classic_series) fly_level_change(ProcessSpdHold);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 namespace corvane {
 
-// Refreshes zero_fuel_weight as well.
+// The tables are constants, so this only refreshes zero_fuel_weight.
 void InitVspeedTables();
 // Sets vref.
 void CalcVspeeds();

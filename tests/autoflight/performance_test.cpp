@@ -1,0 +1,141 @@
+// The speed tables, the engine predictions and the thrust ratings.
+#include "autoflight/performance.h"
+
+#include <cstring>
+
+#include "autoflight/thrust_rating.h"
+#include "cockpit/instrument_state.h"
+#include "cockpit/switch_state.h"
+#include "mode_fixture.h"
+
+namespace corvane::mode_test {
+namespace {
+
+double gross_weight = 0;  // lb
+
+class Performance : public Autoflight {
+protected:
+    void SetUp() override {
+        Autoflight::SetUp();
+        host_ = *static_cast<const GaugeServices*>(ImportTable.entries[0].services);
+        host_.evaluate = [](const char* code, double* number, int32_t*, const char**) -> int32_t {
+            if (number) *number = std::strstr(code, "TOTAL WEIGHT") ? gross_weight : 0;
+            return 1;
+        };
+        ImportTable.entries[0].services = &host_;
+        set_tat(15);
+    }
+    static void set_kg(double kg) { gross_weight = kg * 2.20462262; }
+    static void set_tat(double celsius) { host_tokens[Token::TotalAirTemp] = celsius / 256; }
+
+private:
+    static inline GaugeServices host_{};
+};
+
+TEST_F(Performance, TakeoffSpeedsComeFromTheNearestWeight) {
+    const struct {
+        int kg, flap;
+        std::vector<int> speeds;
+    } cases[] = {{20000, 30, {90, 90, 100, 151}},
+                 {33499, 24, {102, 108, 115, 165}},
+                 {33501, 24, {100, 110, 117, 167}},
+                 {60000, 33, {125, 143, 147, 195}}};
+    for (const auto& c : cases) {
+        set_kg(c.kg);
+        CalcVspeedsForFlap(c.flap, 0);
+        EXPECT_EQ((std::vector{v1, vr, v2, vdot}), c.speeds) << c.kg;
+        EXPECT_EQ(vcross, vr);
+    }
+    set_kg(28000);
+    CalcVspeedsForFlap(30, 1);
+    EXPECT_EQ((std::vector{v1, vr, v2, vdot}), (std::vector{125, 143, 100, 195}));
+}
+
+TEST_F(Performance, BugsFollowTheFlapHandle) {
+    const auto bugs = [] { return std::vector{variable("ias_r_bug"), variable("ias_y_bug"), variable("ias_w_bug")}; };
+    set_kg(40000);
+    host_tokens[Token::FlapHandle] = 12289;
+    SetSpdBugs(kTakeoffBugs);
+    EXPECT_EQ(bugs(), (std::vector<double>{110, 113, 181}));
+    EXPECT_EQ(take_events(), (Events{{AirspeedSet, 129}}));
+    SetSpdBugs(kLandingBugs);
+    EXPECT_EQ(bugs(), (std::vector<double>{123, 143, 181}));
+    EXPECT_EQ(v2, 137);
+    landing_flap_select = 24;
+    SetSpdBugs(kLandingBugs);
+    SetSpdBugs(0);
+    EXPECT_EQ(vref, 136);
+    EXPECT_EQ(set_spd_bugs_flag, kLandingBugs);
+    EXPECT_EQ(take_events(), Events{});
+}
+
+TEST_F(Performance, ReferenceSpeedAndClimbRateByFlapAngle) {
+    gross_weight = 80000;  // 36287 kg
+    trp_n1_ref = 90;
+    trp_n1_ref1 = 0;
+    const int cases[][3] = {{17, 137, 1600}, {20, 107, 2100}, {27, 99, 1700}, {31, 93, 1700}, {33, 83, 1700}};
+    for (const auto& [flaps, speed, climb] : cases) {
+        host_tokens[Token::FlapAngle] = flaps;
+        EXPECT_EQ(CalcRefSpeed(), speed) << flaps;
+        EXPECT_EQ(CalcTakeoffClimb(), climb) << flaps;
+    }
+    trp_n1_ref1 = 60;
+    EXPECT_EQ(CalcTakeoffClimb(), -1200);  // -1209
+}
+
+TEST_F(Performance, PredictsTheLever) {
+    // N1, Mach, lever
+    const double cases[][3] = {{98, 0, 1}, {120, 0, 1},     {22.8, 0, 0},
+                               {-5, 0, 0}, {68, 0, 0.5503}, {27.1, 0.7, -0.2639}};
+    for (const auto& [n1, mach, lever] : cases) EXPECT_NEAR(PredictThrottlePos(n1, mach, 0, 0), lever, 1e-4) << n1;
+    set_tat(288.15 * 0.81 - 273.15);
+    EXPECT_NEAR(PredictThrottlePos(68 * 0.9, 0, 0, 0), 0.5503, 1e-4);
+}
+
+TEST_F(Performance, PredictsN1) {
+    // lever, altitude, Mach, N1
+    const double cases[][4] = {{0.55, 0, 0, 68.96},      {1.2, 0, 0, 96.87},       {-0.1, 9000, 0.5, 0},
+                               {0.5, 2500, 0.3, 66.475}, {0.5, 30000, 0.9, 76.31}, {0.5, 33000, 0.7, 69.946},
+                               {0.5, -100, 0.2, 65.14}};
+    for (const auto& [lever, altitude, mach, n1] : cases)
+        EXPECT_NEAR(PredictN1(lever, altitude, mach), n1, 1e-6) << lever << " at " << altitude;
+}
+
+TEST_F(Performance, RatesEachMode) {
+    const struct {
+        int mode;
+        double altitude, temperature, n1;
+    } cases[] = {{1, 0, 15, 94.22495},   {1, 0, 40, 92.8},       {1, 20000, -40, 97},         {2, 0, 15, 91.375},
+                 {2, 1000, 30, 91.6933}, {3, 0, 15, 90.47855},   {3, 10000, 30, 96.5669},     {4, 10000, 10, 95.3},
+                 {5, 0, 15, 86.91435},   {6, 9000, 0, 86.91435}, {1, 0, kNoAssumedTemp, 91.7}};
+    for (const auto& c : cases) {
+        trp_n1_mode = c.mode;
+        indicated_altitude = c.altitude;
+        trp_assumed_temp = c.temperature;
+        update_trp_n1_ref();
+        EXPECT_NEAR(trp_n1_ref, c.n1, 1e-6) << c.mode;
+    }
+    eng3_anti_ice_switch = tail_anti_ice_switch = 1;
+    update_trp_n1_ref();
+    EXPECT_NEAR(trp_n1_ref, 87.2, 1e-6);
+}
+
+TEST_F(Performance, InnerKnobStartsStepsAndStops) {
+    const struct {
+        int position;
+        const int& speed;
+        int start, lowest, highest;
+    } cases[] = {{kTrpV1, v1, 100, 80, 220}, {kTrpVcross, vr, 120, 80, 200}, {kTrpVdot, vdot, 140, 100, 320}};
+    for (const auto& c : cases) {
+        trp_knob_pos = c.position;
+        trp_inr_knob_dec();
+        EXPECT_EQ(c.speed, c.start);
+        for (int i = 0; i < 300; ++i) trp_inr_knob_dec();
+        EXPECT_EQ(c.speed, c.lowest);
+        for (int i = 0; i < 300; ++i) trp_inr_knob_inc();
+        EXPECT_EQ(c.speed, c.highest);
+    }
+}
+
+}  // namespace
+}  // namespace corvane::mode_test

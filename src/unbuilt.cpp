@@ -50,40 +50,15 @@ void kv_aftconsole_lit_text_click() {}
 void kv_flood_click(int) {}
 void set_nav_freq_from_fms(std::string_view, TunedRadio) {}
 void sync_nav_obs() {}
-GaugeDef l_aileron_gauge() { return {"L_AILERON", 313, {100, 100}, {}}; }
-GaugeDef r_aileron_gauge() { return {"R_AILERON", 313, {100, 100}, {}}; }
-GaugeDef eng_oil_gauge() { return {"ENG_OIL", 313, {100, 100}, {}}; }
-GaugeDef flaps_gauge() { return {"FLAPS", 313, {100, 100}, {}}; }
 GaugeDef oat_gauge() { return {"OAT", 313, {100, 100}, {}}; }
-GaugeDef brake_press_gauge() { return {"BRAKE_PRESS", 313, {100, 100}, {}}; }
 GaugeDef xpndr_window_gauge() { return {"XPNDR_WINDOW", 313, {100, 100}, {}}; }
-GaugeDef vsi_tcas_gauge() { return {"VSI_TCAS", 313, {100, 100}, {}}; }
-GaugeDef press_diff_gauge() { return {"PRESS_DIFF", 313, {100, 100}, {}}; }
-GaugeDef apu_rpm_gauge() { return {"APU_RPM", 313, {100, 100}, {}}; }
-GaugeDef apu_egt_gauge() { return {"APU_EGT", 313, {100, 100}, {}}; }
-GaugeDef hyd_press_gauge() { return {"HYD_PRESS", 313, {100, 100}, {}}; }
-GaugeDef hyd_qty_gauge() { return {"HYD_QTY", 313, {100, 100}, {}}; }
-GaugeDef cabin_temp_gauge() { return {"CABIN_TEMP", 313, {100, 100}, {}}; }
-GaugeDef duct_temp_gauge() { return {"DUCT_TEMP", 313, {100, 100}, {}}; }
-GaugeDef fuel_gauge() { return {"FUEL", 313, {100, 100}, {}}; }
-GaugeDef fuel_temp_gauge() { return {"FUEL_TEMP", 313, {100, 100}, {}}; }
-GaugeDef tr_amps_gauge() { return {"TR_AMPS", 313, {100, 100}, {}}; }
-GaugeDef batt_amps_gauge() { return {"BATT_AMPS", 313, {100, 100}, {}}; }
-GaugeDef hz_gauge() { return {"HZ", 313, {100, 100}, {}}; }
-GaugeDef vac_gauge() { return {"VAC", 313, {100, 100}, {}}; }
-GaugeDef vdc_gauge() { return {"VDC", 313, {100, 100}, {}}; }
-GaugeDef ac_amps_gauge() { return {"AC_AMPS", 313, {100, 100}, {}}; }
 GaugeDef comm1_gauge() { return {"COMM1", 313, {100, 100}, {}}; }
-GaugeDef util_gauge() { return {"UTIL", 313, {100, 100}, {}}; }
-GaugeDef past_gauge() { return {"PAST", 313, {100, 100}, {}}; }
 GaugeDef radio_gauge() { return {"RADIO", 313, {100, 100}, {}}; }
 GaugeDef adf1_window_gauge() { return {"ADF1_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef adf2_window_gauge() { return {"ADF2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef audio_gauge() { return {"AUDIO", 313, {100, 100}, {}}; }
 GaugeDef navrad1_window_gauge() { return {"NAVRAD1_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef navrad2_window_gauge() { return {"NAVRAD2_WINDOW", 313, {100, 100}, {}}; }
-GaugeDef brake_temp_gauge() { return {"BRAKE_TEMP", 313, {100, 100}, {}}; }
-GaugeDef quad_gauge() { return {"QUAD", 313, {100, 100}, {}}; }
 void GnluStoredFlightPlansPage(const DisplaySurface&, Canvas&) {}
 void GnluPerfInitPage(const DisplaySurface&, Canvas&) {}
 void GnluDeparturesPage(const DisplaySurface&, Canvas&) {}
@@ -106,8 +81,6 @@ GaugeDef comm1_window_gauge() { return {"COMM1_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef comm1_stby_window_gauge() { return {"COMM1_STBY_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef comm2_window_gauge() { return {"COMM2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef comm2_stby_window_gauge() { return {"COMM2_STBY_WINDOW", 313, {100, 100}, {}}; }
-GaugeDef cabin_alt_gauge() { return {"CABIN_ALT", 313, {100, 100}, {}}; }
-GaugeDef ofv_gauge() { return {"OFV", 313, {100, 100}, {}}; }
 GaugeDef classic_radio_gauge() { return {"RADIO", 313, {100, 100}, {}}; }
 GaugeDef classic_adf1_window_gauge() { return {"ADF1_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef classic_adf2_window_gauge() { return {"ADF2_WINDOW", 313, {100, 100}, {}}; }
@@ -115,14 +88,6 @@ GaugeDef classic_navrad1_window_gauge() { return {"NAVRAD1_WINDOW", 313, {100, 1
 GaugeDef classic_navrad2_window_gauge() { return {"NAVRAD2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef classic_brake_temp_gauge() { return {"BRAKE_TEMP", 313, {100, 100}, {}}; }
 void LoadTotalFuel(double) {}
-void InitPastMenuTables() {}
-void DrawBrakeTemp(const DisplaySurface&, Canvas&, int) {}
-void ClearPastOneshotKeys() {}
-void DrawVsiTcasDial(const DisplaySurface&, Canvas&) {}
-void DrawVsiTcasTrafficView(const DisplaySurface&, Canvas&) {}
-void DrawPast(const DisplaySurface&, Canvas&) {}
-void DrawQuad(const DisplaySurface&, Canvas&) {}
-void DrawUtil(const DisplaySurface&, Canvas&) {}
 void GnsxlsDeparturePage(const DisplaySurface&, Canvas&) {}
 void GnsxlsArrivalPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsApchPage(const DisplaySurface&, Canvas&) {}

@@ -17,12 +17,7 @@
 #include "gnlu/pages.h"
 #include "gnsxls/pages.h"
 #include "navdb/navdb.h"
-#include "sound/sound.h"
 namespace corvane {
-void UpdateSounds() {}
-void play_apu_sound(SoundPhase) {}
-void play_flightdeck_sound() {}
-void play_packs_on_sound() {}
 void com1_radio_swap_click() {}
 void com2_radio_swap_click() {}
 void nav1_radio_swap_click() {}

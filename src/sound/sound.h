@@ -13,5 +13,6 @@ void UpdateSounds();
 void play_apu_sound(SoundPhase phase);
 void play_flightdeck_sound();
 void play_packs_on_sound();
+void play_speaker_buzz();
 
 }  // namespace corvane

@@ -1,0 +1,78 @@
+// Traffic symbols and their labels. The aircraft heads east at 0 N 0 E, 8000 ft; a mile is five units.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cockpit/instrument_state.h"
+#include "cockpit/state.h"
+#include "displays/render.h"
+#include "fms/samples.h"
+#include "frame/state.h"
+
+namespace corvane {
+namespace {
+
+struct Mark {
+    std::string text;
+    Color color;
+    double x, y;  // of its first point, from the own aircraft
+};
+std::vector<Mark> marks;
+
+void redraw() {
+    const auto record = [](StandInSurface*, const DrawnMark* mark) {
+        marks.push_back({mark->text ? mark->text : "", mark->color, mark->points[0] - 37, mark->points[1] - 60});
+    };
+    StandInSurface context{nullptr, {74, 74}, record, nullptr};
+    DisplaySurface surface{};
+    marks.clear();
+    render_vsi_tcas(surface, &context, context.size, true);
+}
+
+bool has(std::string_view text, Color color, double x, double y) {
+    return std::ranges::any_of(
+        marks, [&](const Mark& m) { return m.text == text && m.color == color && std::hypot(m.x - x, m.y - y) < 0.5; });
+}
+
+TEST(Traffic, IsLabelledByRelativeHeightAndThreat) {
+    constexpr Color kWhite = 0xFFDEE6E9;
+    ess_ac_powered = 1;
+    ehsi_brightness = 1;
+    true_heading_sampled = 90;
+    indicated_altitude = 8000;
+    tcas_knob = 2;
+    tcas_traffic_count = 1;
+    redraw();  // a count without records
+
+    TcasTarget records[2];
+    TcasTarget& target = records[1];
+    target.longitude = 4.0 / 60;
+    tcas_traffic = records;
+    const struct {
+        double above;
+        int threat;
+        const char* label;
+        Color color;
+        double x, y;
+    } cases[] = {
+        {-250, 2, "-02", 0xFFF10101, -10, -14}, {-99, 1, "00", 0xFFE9B73E, -4, -36}, {150, 0, "+01", kWhite, -4, -36}};
+    for (const auto& c : cases) {
+        target.altitude = 8000 + c.above;
+        target.threat_level = c.threat;
+        redraw();
+        EXPECT_TRUE(has(c.label, c.color, c.x, c.y)) << c.label;
+    }
+
+    for (const int rate : {100, 101}) {
+        target.vertical_speed = rate;
+        redraw();
+        EXPECT_EQ(has("", kWhite, 10, -25), rate > 100) << "tip of the climb arrow";
+    }
+
+    tcas_knob = 1;
+    redraw();
+    EXPECT_FALSE(has("+01", kWhite, -4, -36));
+}
+
+}  // namespace
+}  // namespace corvane

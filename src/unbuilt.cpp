@@ -54,7 +54,6 @@ GaugeDef adf2_window_gauge() { return {"ADF2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef audio_gauge() { return {"AUDIO", 313, {100, 100}, {}}; }
 GaugeDef navrad1_window_gauge() { return {"NAVRAD1_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef navrad2_window_gauge() { return {"NAVRAD2_WINDOW", 313, {100, 100}, {}}; }
-void GnluStoredFlightPlansPage(const DisplaySurface&, Canvas&) {}
 void GnluPerfInitPage(const DisplaySurface&, Canvas&) {}
 void GnluDeparturesPage(const DisplaySurface&, Canvas&) {}
 void GnluArrivalsPage(const DisplaySurface&, Canvas&) {}
@@ -68,8 +67,6 @@ void GnluTakeoffRefPage(const DisplaySurface&, Canvas&) {}
 void GnluRefNavDataPage(const DisplaySurface&, Canvas&) {}
 void GnluProgressPage(const DisplaySurface&, Canvas&) {}
 void GnluNavRadioPage(const DisplaySurface&, Canvas&) {}
-void GnluStoredPanelsPage(const DisplaySurface&, Canvas&) {}
-void GnluAnnStatusPage(const DisplaySurface&, Canvas&) {}
 GaugeDef csp_gauge() { return {"CSP", 313, {100, 100}, {}}; }
 GaugeDef presztn_gauge() { return {"PRESZTN", 313, {100, 100}, {}}; }
 GaugeDef comm1_window_gauge() { return {"COMM1_WINDOW", 313, {100, 100}, {}}; }
@@ -82,7 +79,6 @@ GaugeDef classic_adf2_window_gauge() { return {"ADF2_WINDOW", 313, {100, 100}, {
 GaugeDef classic_navrad1_window_gauge() { return {"NAVRAD1_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef classic_navrad2_window_gauge() { return {"NAVRAD2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef classic_brake_temp_gauge() { return {"BRAKE_TEMP", 313, {100, 100}, {}}; }
-void LoadTotalFuel(double) {}
 void GnsxlsDeparturePage(const DisplaySurface&, Canvas&) {}
 void GnsxlsArrivalPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsApchPage(const DisplaySurface&, Canvas&) {}
@@ -95,15 +91,6 @@ void GnsxlsPilotEnteredWptPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsVnavPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsVnavDataPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsPlanPage(const DisplaySurface&, Canvas&) {}
-int SaveFlightPlan(std::string) { return 0; }
-void LoadFlightPlan(std::string) {}
-void LoadFlightPlanPreview(std::string) {}
-int scan_flight_plan_files() { return 1; }
-void FilterStoredFplList(std::string) {}
-void scan_panel_state_files() {}
 void SavePanelState(std::string) {}
 int LoadPanelState(std::string) { return 0; }
-void LoadFuelFile() {}
-void FormatDmsLatLon(double, double, std::string&, std::string&) {}
-void ParseDmsLatLon(std::string_view, std::string_view, double&, double&) {}
 }  // namespace corvane

@@ -1,0 +1,170 @@
+// Turns a plan of the simulator, in its key-value or its XML form, into a route file.
+#include "files/host_plan.h"
+
+#include <algorithm>
+
+#include "base/key_value.h"
+#include "base/text.h"
+#include "files/folders.h"
+#include "files/position_text.h"
+#include "platform/files.h"
+
+namespace corvane {
+namespace {
+
+constexpr size_t kLongestLine = 998;
+constexpr char kDegreeSign = '\xB0';  // in UTF-8 it follows 0xC2
+
+std::string without_blanks(std::string_view text) {
+    std::string result(text);
+    std::erase_if(result, is_space);
+    return result;
+}
+
+double signed_angle(double angle, std::string_view text) {
+    return text.starts_with('S') || text.starts_with('W') ? -angle : angle;
+}
+
+// Without an ident the reader would take the latitude for it, and the longitude for the latitude.
+std::string waypoint_line(const std::string& ident, double lat, double lon, const char* type) {
+    return format("%-8s %-3.5f %-3.5f  %s\n", ident.empty() ? "WPT" : ident.c_str(), lat, lon, type);
+}
+
+// ---- The key-value form: waypoint.1=MID, V, N40* 18.00', E4* 36.00', +000000.00,
+
+struct KeyValuePlan {
+    std::string departure;
+    bool ident_in_second_field = false;  // some planners begin each waypoint with its region
+};
+
+size_t degree_mark(std::string_view field) { return std::min(field.find('*'), field.find(kDegreeSign)); }
+
+double decimal_minutes_angle(std::string_view field) {
+    const std::string text = without_blanks(field);
+    const size_t mark = degree_mark(text);
+    const double minutes = mark == text.npos ? 0 : parse_double(text.substr(mark + 1));
+    return signed_angle(parse_int(mid(text, 1)) + minutes / 60, text);
+}
+
+// The line for the route file; empty when the waypoint has no position.
+std::string convert_waypoint_fields(std::string_view value, size_t ident_field) {
+    const std::vector<std::string_view> fields = split(value, ',');
+    const char* type = "INT";
+    // The longitude too must be closed by a comma, which a line that was cut short lacks.
+    for (size_t i = ident_field + 1; i + 2 < fields.size(); ++i) {
+        const std::string_view field = trim(fields[i]);
+        if (equal_ignoring_case(field, "A")) type = "APT";
+        if (equal_ignoring_case(field, "V")) type = "VOR";
+        if (equal_ignoring_case(field, "N")) type = "NDB";
+        if (degree_mark(field) == field.npos) continue;
+
+        std::string_view name = fields[ident_field];
+        const std::string ident(next_token(name, " \t"));
+        return waypoint_line(ident, decimal_minutes_angle(field), decimal_minutes_angle(fields[i + 1]), type);
+    }
+    return {};
+}
+
+std::string convert_key_value_line(KeyValuePlan& plan, std::string_view line) {
+    constexpr int kWaypointKeyLength = length("waypoint.0=");
+    if (contains(line, "departure_id=")) {
+        plan.departure = without_blanks(mid(line, length("departure_id="), 4));
+        std::erase(plan.departure, ',');
+    }
+    if (contains(line, "waypoint.0")) {
+        plan.ident_in_second_field = !without_blanks(mid(line, kWaypointKeyLength)).starts_with(plan.departure);
+    }
+    if (!contains(line, "waypoint.")) return {};
+
+    const int equals = position_of(line, "=");
+    return convert_waypoint_fields(mid(line, equals < 0 ? kWaypointKeyLength : equals + 1), plan.ident_in_second_field);
+}
+
+// ---- The XML form, one tag to a line
+
+struct XmlPlan {
+    bool in_waypoint = false;
+    std::string ident;
+    std::string position;    // latitude, longitude and altitude, between commas
+    const char* type = "I";  // a waypoint of an unknown type inherits it from the one before
+};
+
+struct XmlType {
+    const char* name;
+    const char* type;
+};
+
+constexpr XmlType kXmlTypes[] = {{"Airport", "APT"}, {"Intersection", "INT"}, {"VOR", "VOR"}, {"NDB", "NDB"}};
+
+// What follows `opening`, which the line must hold, up to `closing` or the end.
+std::string_view text_between(std::string_view line, std::string_view opening, std::string_view closing) {
+    line.remove_prefix(line.find(opening) + opening.size());
+    return line.substr(0, line.find(closing));
+}
+
+// The fraction of a second is dropped.
+std::string xml_angle_as_dms(std::string_view field) {
+    const std::string text = without_blanks(field.substr(0, field.find_first_of(".\"")));
+    const auto number_after = [&](char mark) {
+        const size_t place = text.find(mark);
+        return place == text.npos ? 0 : parse_int(text.substr(place + 1));
+    };
+    return left(text, 1) +
+           format("%02d:%02d:%02d", parse_int(mid(text, 1)), number_after(kDegreeSign), number_after('\''));
+}
+
+// The line for the route file; empty when the waypoint has no position.
+std::string convert_xml_waypoint(const XmlPlan& plan) {
+    const std::vector<std::string_view> fields = split(plan.position, ',');
+    if (fields.size() < 2) return {};
+    const std::string lat_text = xml_angle_as_dms(fields[0]), lon_text = xml_angle_as_dms(fields[1]);
+    double lat = 0, lon = 0;
+    ParseDmsLatLon(lat_text, lon_text, lat, lon);
+    return waypoint_line(plan.ident, signed_angle(lat, lat_text), signed_angle(lon, lon_text), plan.type);
+}
+
+std::string read_xml_waypoint_line(XmlPlan& plan, std::string_view line) {
+    if (contains(line, "<ATCWaypointType>")) {
+        const std::string_view name = text_between(line, "<ATCWaypointType>", "</ATCWaypointType>");
+        for (const XmlType& known : kXmlTypes) {
+            if (name == known.name) plan.type = known.type;
+        }
+    }
+    if (contains(line, "<WorldPosition>")) plan.position = text_between(line, "<WorldPosition>", "</WorldPosition>");
+    if (!contains(line, "</ATCWaypoint>")) return {};
+    plan.in_waypoint = false;
+    return convert_xml_waypoint(plan);
+}
+
+std::string convert_xml_line(XmlPlan& plan, std::string_view line) {
+    std::string converted = plan.in_waypoint ? read_xml_waypoint_line(plan, line) : "";
+    if (contains(line, "<ATCWaypoint id=")) {
+        plan.in_waypoint = true;
+        plan.ident = without_blanks(text_between(line, "<ATCWaypoint id=", ">"));
+        std::erase(plan.ident, '"');
+        plan.position.clear();
+    }
+    return converted;
+}
+
+}  // namespace
+
+int ConvertPlnToRte(const std::string& name) {
+    LineReader file(flight_plan_folder() + name);
+    if (!file) return kConversionFailed;
+
+    std::string route = "[FlightPlan]\n";
+    KeyValuePlan key_value_plan;
+    XmlPlan xml_plan;
+    bool is_xml = false;
+    for (std::string_view whole; file.next(whole);) {
+        for (const std::string_view line : line_pieces(whole, kLongestLine)) {
+            is_xml = is_xml || contains(line, "<DepartureID>");
+            route += is_xml ? convert_xml_line(xml_plan, line) : convert_key_value_line(key_value_plan, line);
+        }
+    }
+    // After a failure the file still holds the plan converted before, which must not pass for this one.
+    return save_text_file(flight_plan_folder() + kConvertedPlanName, route) ? 0 : kConversionFailed;
+}
+
+}  // namespace corvane

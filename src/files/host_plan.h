@@ -1,0 +1,14 @@
+// The import of the simulator's own flight plans (".PLN").
+#pragma once
+
+#include <string>
+
+namespace corvane {
+
+inline constexpr char kConvertedPlanName[] = "temp.rte";
+inline constexpr int kConversionFailed = -99;
+
+// Writes the plan's waypoints as the route file kConvertedPlanName, in the same folder. 0 or kConversionFailed.
+int ConvertPlnToRte(const std::string& name);
+
+}  // namespace corvane

@@ -1,0 +1,197 @@
+// Route files, the simulator's plans, the stored lists and position texts.
+#include "base/text.h"
+#include "files/files.h"
+#include "files/folders.h"
+#include "files/position_text.h"
+#include "files/state.h"
+#include "fms/route_edit.h"
+#include "fms/state.h"
+#include "frame/temp_root.h"
+#include "gnlu/state.h"
+#include "platform/files.h"
+
+namespace corvane {
+namespace {
+
+const std::string kTwoAirports = "[FlightPlan]\nXAAA 1 2 APT\nXBBB 3 4 APT\n";
+
+class RouteFiles : public testing::Test {
+protected:
+    void SetUp() override { store("notes.txt", kTwoAirports); }
+    void store(const std::string& name, const std::string& text) { root.write("Tessivar/flightplans/" + name, text); }
+
+    // The legs that loading this text gives, as "ident lat lon type|".
+    std::string load(const std::string& name, const std::string& text) {
+        store(name, text);
+        LoadFlightPlan(name);
+        std::string legs;
+        for (const RouteLeg& leg : mod_route.range(0, mod_route_last)) {
+            legs += format("%s %.5f %.5f %s|", leg.ident.c_str(), leg.lat, leg.lon, leg.type.c_str());
+        }
+        return legs;
+    }
+
+    TempRoot root;
+};
+
+TEST_F(RouteFiles, ASavedRouteHasTheFixedLayoutAndLoadsAgain) {
+    append_leg(Route::Active, fix_leg("XAAA", -35, -158.5, "APT"));
+    append_leg(Route::Active, fix_leg("MID", 40.3, 4.6, "V", "114.50"));
+    FlightPlan[0].tag = FlightPlan[1].tag = "SID";
+    FlightPlan[1].via = "ESKEL1";
+    ASSERT_EQ(SaveFlightPlan("A.RTE"), 1);
+    EXPECT_EQ(read_binary_file(flight_plan_folder() + "A.RTE"),
+              "[FlightPlan]\r\n"
+              "XAAA             -35.00000  -158.50000  APT ---            \r\n"
+              "MID              40.30000  4.60000  WPT 114.50 ESKEL1  SID\r\n");
+    EXPECT_EQ(FlightPlan[1].type, "WPT");
+
+    mod_route[1].hold_no = 1;
+    LoadFlightPlan("a.rte");
+    ASSERT_EQ(mod_route_last, 1);
+    EXPECT_EQ(mod_route[0].freq + mod_route[0].via + mod_route[0].tag, "");
+    EXPECT_EQ(mod_route[1].freq + mod_route[1].via + mod_route[1].tag, "114.50ESKEL1SID");
+    EXPECT_EQ(mod_route[1].hold_no, 0);
+    EXPECT_EQ(flight_plan_last, -1);
+}
+
+TEST_F(RouteFiles, ASaveThatLeavesTheFolderOrFailsIsRefused) {
+    store("FOLDER.RTE/file", "");
+    for (const char* name : {"../A.RTE", "..\\A.RTE", "C:A.RTE", "FOLDER.RTE"}) {
+        EXPECT_EQ(SaveFlightPlan(name), 0) << name;
+    }
+    EXPECT_FALSE(file_exists(base_folder + "/Tessivar/A.RTE"));
+}
+
+TEST_F(RouteFiles, KeysCommentsAndDamagedLines) {
+    EXPECT_EQ(load("A.RTE",
+                   "\xEF\xBB\xBF"
+                   "cruisealt = 24000\n;Fuel=1\nTripFuel=5000\nResvFuel=1500\n[flightplan]\n"
+                   "FUEL 10 20 INT\n ;gone 1 1\nBAD x 1e99\n\n \r\n"),
+              "FUEL 10.00000 20.00000 INT|BAD 0.00000 0.00000 |");
+    EXPECT_EQ(route_file_cruise_alt, 24000);
+    EXPECT_EQ(route_file_fuel, 6500);
+    EXPECT_EQ(route_file_reserve_fuel, 1500);
+    load("A.RTE", "TripFuel=5000\nFuel=7000\n" + kTwoAirports);
+    EXPECT_EQ(route_file_fuel, 7000);
+
+    std::string many = "[FlightPlan]\n";
+    for (int i = 0; i < 250; ++i) many += format("W%d 1 1\n", i);
+    load("A.RTE", many);
+    EXPECT_EQ(mod_route[mod_route_last].ident, "W200");
+    EXPECT_EQ(load("A.RTE", std::string(5000, '\0') + "\xFF"), "");
+}
+
+TEST_F(RouteFiles, TheRouteStateFollowsTheCruiseAltitude) {
+    const struct {
+        int before, cruise, after;
+    } cases[] = {{0, 0, 1},    {0, 1000, 1}, {0, 1001, 2}, {3, 999, 1},
+                 {1, 1000, 2}, {2, 9000, 2}, {3, 9000, 4}, {4, 9000, 4}};
+    for (const auto& c : cases) {
+        fms_fpln_active = c.before;
+        load("A.RTE", format("CruiseAlt=%d\n", c.cruise) + kTwoAirports);
+        EXPECT_EQ(fms_fpln_active, c.after) << c.before << " " << c.cruise;
+    }
+    LoadFlightPlan("NEXT FPL");
+    EXPECT_EQ(mod_route_last, -1);
+    EXPECT_EQ(fms_fpln_active, kRouteModified);
+    EXPECT_EQ(DepAptId + DestAptId, "XAAAXBBB");
+}
+
+TEST_F(RouteFiles, TheDestinationGetsItsOwnElevationOrNone) {
+    root.write("Tessivar/Navdata/apts.txt", "XAAA A 5400 1 2\nXBBB B 300 3 4\n");
+    fms_fpln_active = kRouteActive;
+    gnlu_page = GnluPageId::StoredFlightPlans;
+    load("A.RTE", "CruiseAlt=9000\n" + kTwoAirports);
+    EXPECT_EQ(mod_route[1].alt, 300);
+    EXPECT_EQ(TmpDestAptId + DestAptId, "XBBB------");
+    load("A.RTE", kTwoAirports + "ZZZZ 5 6 APT\n");
+    EXPECT_EQ(mod_route[2].alt, 0);
+}
+
+TEST_F(RouteFiles, KeyValuePlans) {
+    EXPECT_EQ(load("a.pln",
+                   "\xEF\xBB\xBF[flightplan]\r\ndeparture_id=X43, N47* 26.98'\r\n"
+                   "waypoint.0=X43, A, N47* 26.98', W122* 4.5', +0.00,\r\n"
+                   "waypoint.1=AB CD, n, S7* 5.3', E008* 30.15', +0.00,\r\n"
+                   "waypoint.2=NOTYPE, N01* 06.00', W12* 3.00',\r\n"
+                   "waypoint.3=CUT, V, N1* 6.00', W1"),
+              "X43 47.44967 -122.07500 APT|AB -7.08833 8.50250 NDB|NOTYPE 1.10000 -12.05000 INT|");
+    EXPECT_EQ(load("b.pln",
+                   "departure_id=XAAA, N1* 0.00'\n"
+                   "waypoint.0=, XAAA, , XAAA, A, N1* 0.00', E2* 0.00', +0.00,\n"
+                   "waypoint.1=K1, MID, , MID, V, N3* 30.00', E4* 0.00', +0.00, UA1\n"
+                   "waypoint.2=, , , , U, N5* 0.00', E6* 0.00', +0.00,\n"),
+              "XAAA 1.00000 2.00000 APT|MID 3.50000 4.00000 VOR|WPT 5.00000 6.00000 INT|");
+}
+
+TEST_F(RouteFiles, XmlPlans) {
+    const auto waypoint = [](const char* ident, const char* type, const char* position) {
+        return format(
+            "\t<ATCWaypoint id=\"%s\">\r\n<ATCWaypointType>%s</ATCWaypointType>\r\n"
+            "<WorldPosition>%s</WorldPosition>\r\n</ATCWaypoint>\r\n",
+            ident, type, position);
+    };
+    EXPECT_EQ(load("A.PLN", "<DepartureID>X</DepartureID>\n" +
+                                waypoint("MY 1", "User", "N47\xC2\xB0 26' 58.80\",W122\xC2\xB0 4' 3.00\",+0.00") +
+                                waypoint("AB", "NDB", "S7\xB0 5' 6.00\", E008\xB0 30' 09.99\",+0.00") +
+                                waypoint("NOWHERE", "NDB", "") +
+                                waypoint("NEXT", "User", "N0\xB0 30' 0\",W12\xB0 0' 36\",+0.00")),
+              "MY1 47.44944 -122.06750 I|AB -7.08500 8.50250 NDB|NEXT 0.50000 -12.01000 NDB|");
+}
+
+TEST_F(RouteFiles, APlanThatCannotBeConvertedChangesNothing) {
+    store("temp.rte", kTwoAirports);
+    store("temp.rte.tmp/file", "");  // in the way of the new file
+    append_leg(Route::Active, fix_leg("KEPT", 1, 1));
+    EXPECT_EQ(load("A.PLN", "waypoint.0=XAAA, A, N1* 0', E2* 0',\n"), "");
+    LoadFlightPlan("MISSING.PLN");
+    EXPECT_EQ(flight_plan_last, 0);
+    EXPECT_EQ(fms_fpln_active, kRouteNone);
+}
+
+TEST_F(RouteFiles, TheListHoldsRealPlansAndIsFilteredByOrigin) {
+    store("TEMP.RTE", kTwoAirports);
+    store("SHORT.RTE", "[FlightPlan]\nXAAA 1 2 APT\n");
+    for (int i = 1; i <= 8; ++i) store(format("A%d.RTE", i), kTwoAirports);
+    store("b.pln", "waypoint.0=XCCC, A, N1* 0', E2* 0',\nwaypoint.1=XDDD, A, N3* 0', E4* 0',\n");
+    scan_flight_plan_files();
+    ASSERT_EQ(stored_fpl_count, 10);
+    EXPECT_EQ(stored_fpl_list[9].legs[1].lat, 3);
+    EXPECT_EQ(stored_fpl_list[10].name, "NEW FPL");
+    EXPECT_EQ(fpl_list_pages, 2);
+
+    FilterStoredFplList("XCCC");
+    ASSERT_EQ(stored_fpl_filtered_count, 1);
+    EXPECT_EQ(stored_fpl_filtered[1].list_index, 9);
+    EXPECT_EQ(stored_fpl_filtered[1].destination, "XDDD");
+}
+
+TEST_F(RouteFiles, TheListsStopAtTheirLimits) {
+    for (int i = 0; i < 510; ++i) {
+        store(format("%03d.RTE", i), kTwoAirports);
+        root.write(format("Tessivar/PanelStates/KV317/p%03d.pnl", i), "");
+    }
+    scan_flight_plan_files();
+    scan_panel_state_files();
+    EXPECT_EQ(stored_fpl_count, 500);
+    EXPECT_EQ(stored_pnl_count, 200);
+    EXPECT_EQ(stored_pnl_list[200].name, "P199.PNL");
+}
+
+TEST(PositionText, IsCutNotRoundedAndWestPositive) {
+    const struct {
+        double lat, lon_west;
+        const char* text;
+    } cases[] = {{-33.5, 70.25, "S33:30:00 W70:15:00"},
+                 {47.9999999, -151.2, "N47:59:59 E151:11:59"},
+                 {-0.125, 0, "S00:07:30 W00:00:00"}};
+    for (const auto& c : cases) {
+        std::string lat, lon;
+        FormatDmsLatLon(c.lat, c.lon_west, lat, lon);
+        EXPECT_EQ(lat + " " + lon, c.text);
+    }
+}
+
+}  // namespace
+}  // namespace corvane

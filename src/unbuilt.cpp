@@ -54,19 +54,6 @@ GaugeDef adf2_window_gauge() { return {"ADF2_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef audio_gauge() { return {"AUDIO", 313, {100, 100}, {}}; }
 GaugeDef navrad1_window_gauge() { return {"NAVRAD1_WINDOW", 313, {100, 100}, {}}; }
 GaugeDef navrad2_window_gauge() { return {"NAVRAD2_WINDOW", 313, {100, 100}, {}}; }
-void GnluPerfInitPage(const DisplaySurface&, Canvas&) {}
-void GnluDeparturesPage(const DisplaySurface&, Canvas&) {}
-void GnluArrivalsPage(const DisplaySurface&, Canvas&) {}
-void GnluApproachRefPage(const DisplaySurface&, Canvas&) {}
-void GnluVnavPage(const DisplaySurface&, Canvas&) {}
-void GnluInitRefIndexPage(const DisplaySurface&, Canvas&) {}
-void GnluDepArrIndexPage(const DisplaySurface&, Canvas&) {}
-void GnluIdentPage(const DisplaySurface&, Canvas&) {}
-void GnluPosInitPage(const DisplaySurface&, Canvas&) {}
-void GnluTakeoffRefPage(const DisplaySurface&, Canvas&) {}
-void GnluRefNavDataPage(const DisplaySurface&, Canvas&) {}
-void GnluProgressPage(const DisplaySurface&, Canvas&) {}
-void GnluNavRadioPage(const DisplaySurface&, Canvas&) {}
 GaugeDef csp_gauge() { return {"CSP", 313, {100, 100}, {}}; }
 GaugeDef presztn_gauge() { return {"PRESZTN", 313, {100, 100}, {}}; }
 GaugeDef comm1_window_gauge() { return {"COMM1_WINDOW", 313, {100, 100}, {}}; }

@@ -84,6 +84,12 @@ inline int gnlu_appr_sel_flag = 0, gnlu_appr_trans_sel_flag = 0;
 inline int sel_appr_index = 0;          // row of the chosen approach, from 1
 inline int appr_trans_sel_lst_pos = 0;  // row of the chosen approach transition, from 1
 
+// PERF INIT; only the pages read these
+inline constexpr double kNoTemperature = -999;
+inline int crz_wind_dir = 0, crz_wind_spd = 0;  // deg, kt
+inline double isa_dev = 30;                     // deg C, at cruise altitude
+inline double tc_oat = -30;                     // deg C, at the top of climb
+
 // FIX INFO
 struct FixRadialDistance {
     double radial = 0;    // deg magnetic; 0 not set
@@ -100,6 +106,7 @@ struct FixInfoEntry {
 inline Table<FixInfoEntry, 3> fix_info;  // 1 and 2, one for each sub-page
 
 // The reference fix of REF NAV DATA
+inline constexpr char kNoRefWpt[] = "----";  // ident before the first lookup
 inline std::string ref_wpt_ident, ref_wpt_type, ref_wpt_freq, ref_wpt_elev;
 inline double ref_wpt_lat = 0, ref_wpt_lon = 0;  // deg
 

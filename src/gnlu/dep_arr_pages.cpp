@@ -291,7 +291,7 @@ void GnluDepArrIndexPage(const DisplaySurface& surface, Canvas& canvas) {
     if (gnlu_lsk_pressed == GnluLsk::L1 && DepAptId != kNoSelection) ResetDepartureSelection();
     if (gnlu_lsk_pressed == GnluLsk::R2 && DestAptId != kNoSelection) open_arrivals();
     screen.data(100, 0, "DEP/ARR  INDEX");
-    screen.label(310, 5, "1 / 1");
+    screen.label(322, 5, "1 / 1");  // clear of the title
     screen.data(5, 43, "<DEP");
     screen.data(150, 43, DepAptId, kGnluMagenta);
     screen.data(150, 88, DestAptId, kGnluMagenta);

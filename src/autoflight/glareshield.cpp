@@ -8,6 +8,7 @@
 #include "autoflight/state.h"
 #include "base/text.h"
 #include "cockpit/instrument_state.h"
+#include "cockpit/radio_controls.h"
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
 #include "fms/samples.h"
@@ -56,21 +57,14 @@ void turn_course(int selector, int degrees) {
     write_named_var(course_variable(selector), course);
 }
 
-std::string frequency_text(double megahertz) { return format("%3.2f", megahertz); }
-
-// "113.50" becomes 0x11350.
-int frequency_code(const std::string& text) {
-    return static_cast<int>(ConvertBase(parse_int(left(text, 3) + mid(text, 4)), 10, 16));
-}
-
 void tune_receivers(const std::string& nav1, const std::string& nav2) {
-    send_key_event(KeyEvent::Nav1Set, frequency_code(nav1));
-    send_key_event(KeyEvent::Nav2Set, frequency_code(nav2));
+    send_key_event(KeyEvent::Nav1Set, nav_frequency_code(nav1));
+    send_key_event(KeyEvent::Nav2Set, nav_frequency_code(nav2));
 }
 
 void cross_receivers() {
-    last_nav1_freq = frequency_text(fsv.nav1_freq());
-    last_nav2_freq = frequency_text(fsv.nav2_freq());
+    last_nav1_freq = nav_frequency_text(fsv.nav1_freq());
+    last_nav2_freq = nav_frequency_text(fsv.nav2_freq());
     tune_receivers(last_nav2_freq, last_nav1_freq);
 }
 

@@ -10,11 +10,11 @@
 #include "classic/controls.h"
 #include "classic/state.h"
 #include "cockpit/control.h"
+#include "cockpit/position_images.h"
 #include "cockpit/state.h"
 #include "fms/executive.h"
 #include "fms/samples.h"
 #include "frame/gauges.h"
-#include "frame/util.h"
 #include "platform/host.h"
 
 namespace corvane {
@@ -23,13 +23,6 @@ namespace {
 constexpr PixelSize kButtonSize{69, 46};
 constexpr Box kButtonFace{0, 0, 69, 46};
 constexpr int kUnreachableAltitude = 99000;  // ft
-
-// The elements from `first` on are the pictures of the listed positions. Beyond the stops nothing changes.
-void show_position(GaugeHeader& gauge, uint32_t first, std::initializer_list<int> pictures, int position, int lowest,
-                   int highest) {
-    if (position < lowest || position > highest) return;
-    for (const int pictured : pictures) set_element_shown(gauge, first++, pictured == position);
-}
 
 void ap_ctrl_gauge_callback(GaugeHeader& gauge, GaugeService service) {
     if (service != GaugeService::PreDraw) return;

@@ -143,6 +143,10 @@ GaugeDef brake_press_gauge() {
     return gauge;
 }
 
+GaugeDef oat_gauge() {
+    return meter("OAT", -60, 60, fed_by(ess_ac_powered, [] { return fsv.oat(); }));
+}
+
 GaugeDef hyd_press_gauge() {
     const auto pressure = [] { return hyd_press_system == 2 ? green_hyd_press_val : yellow_hyd_press_val; };
     return with_instances(meter("HYD_PRESS", 0, 4000, pressure), hyd_press_system, 2);

@@ -1,6 +1,7 @@
 // The handlers of the radio and audio panels. `click` is 1 left or 2 right.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace corvane {
@@ -35,6 +36,12 @@ void kv_lit_text_click();
 void kv_fwdconsole_lit_text_click();
 void kv_aftconsole_lit_text_click();
 void kv_flood_click(int click);
+
+// The NAV source knob has each control head tune the other side's receiver.
+bool nav_receivers_crossed();
+// 113.5 MHz becomes "113.50", and that becomes the host's 0x11350. An empty text gives 0.
+std::string nav_frequency_text(double megahertz);
+int nav_frequency_code(std::string_view text);
 
 enum class TunedRadio { Com1 = 1, Nav1 = 2, Nav2 = 3, Transponder = 5, Adf = 6 };
 // Tunes a radio to a typed frequency or code. A text that reads as 0 does nothing.

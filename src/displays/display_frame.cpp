@@ -38,7 +38,9 @@ EfisInstance efis_instance(const GaugeHeader& gauge, int popup_window) {
 
 void serve_graphics(GaugeService service) {
     if (service == GaugeService::Connect) start_gdiplus();
-    if (service == GaugeService::Disconnect) stop_gdiplus();
+    if (service != GaugeService::Disconnect) return;
+    last_drawn_screen = nullptr;
+    stop_gdiplus();
 }
 
 Color efis_screen_color(CockpitKind cockpit) {

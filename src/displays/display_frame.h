@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/number.h"
+#include "displays/state.h"
 #include "displays/surface.h"
 #include "platform/gauge.h"
 
@@ -37,6 +38,7 @@ template <typename Render>
 void redraw_display(GaugeHeader& gauge, const Render& render) {
     Element* screen = gauge.elements && gauge.elements->next ? *gauge.elements->next : nullptr;
     if (!screen) return;
+    last_drawn_screen = screen;
     if (screen->device_context) render(screen->device_context, screen->pixel_size);
     screen->image_flags &= ~kImageOnScreen;
 }

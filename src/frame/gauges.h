@@ -69,7 +69,6 @@ GaugeDef crs2_knob_gauge();
 GaugeDef fd_switch_gauge();
 GaugeDef app_button_gauge();
 GaugeDef alt_button_gauge();
-GaugeDef audio_gauge();
 GaugeDef gearlever_gauge();
 GaugeDef lighting_panel_gauge();
 GaugeDef vorloc_button_gauge();
@@ -80,6 +79,7 @@ GaugeDef ovhd_upper_gauge();
 GaugeDef throttle_gauge();
 GaugeDef annunciator_gauge();
 GaugeDef radio_gauge();
+GaugeDef audio_gauge();
 GaugeDef adf1_window_gauge();
 GaugeDef adf2_window_gauge();
 GaugeDef navrad1_window_gauge();
@@ -114,6 +114,7 @@ GaugeDef toga_button_gauge();
 
 // Classic series
 GaugeDef classic_radio_gauge();
+GaugeDef classic_audio_gauge();
 GaugeDef classic_adf1_window_gauge();
 GaugeDef classic_adf2_window_gauge();
 GaugeDef classic_navrad1_window_gauge();

@@ -18,12 +18,7 @@
 #include "gnsxls/pages.h"
 #include "navdb/navdb.h"
 namespace corvane {
-void GnsxlsDeparturePage(const DisplaySurface&, Canvas&) {}
-void GnsxlsArrivalPage(const DisplaySurface&, Canvas&) {}
-void GnsxlsApchPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsNavigationPage(const DisplaySurface&, Canvas&) {}
-void GnsxlsHeadingVectorPage(const DisplaySurface&, Canvas&) {}
-void GnsxlsHoldingPatternPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsOffsetWptPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsDatabaseWptPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsPilotEnteredWptPage(const DisplaySurface&, Canvas&) {}

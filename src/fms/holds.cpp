@@ -120,6 +120,10 @@ void AddHold(int leg, int mode) {
     gnlu_hold_leg = 0;
 }
 
+void ReviseHold(int number) {
+    if (IsHoldNumber(number)) TakeEnteredPattern(mod_holds[number]);
+}
+
 void DeleteHold(int leg, int mode) {
     DeleteHoldRecord(leg >= 0 && leg <= mod_route_last ? std::exchange(mod_route[leg].hold_no, 0) : 0, mode);
 }

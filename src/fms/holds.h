@@ -10,6 +10,8 @@ inline constexpr int kHoldDeleteAtExec = 2;  // as an edit; only mod_route loses
 
 // Adds a hold at a leg of mod_route. Nothing changes when the list is full.
 void AddHold(int leg, int mode);
+// Gives mod_holds[number] the pattern entered on the GNS-XLS.
+void ReviseHold(int number);
 // Deletes the hold that this leg of mod_route carries.
 void DeleteHold(int leg, int mode);
 // Deletes mod_holds[number], wherever a pending edit has moved its leg. For callers that start from the record.

@@ -8,13 +8,6 @@
 namespace corvane {
 namespace {
 
-// 0 when the airport has no such runway.
-int RunwayIndex(const AirportData& airport, const std::string& ident) {
-    for (int i = 1; i <= airport.rwy_count; ++i)
-        if (airport.runways[i].ident == ident) return i;
-    return 0;
-}
-
 void TakeDepartureRunway(int row) {
     SidWptRwyId = DepAptRwyId = departure_airport().rwy_list[row];
     fms_dep_rwy_pos = RunwayIndex(departure_airport(), DepAptRwyId);
@@ -22,6 +15,12 @@ void TakeDepartureRunway(int row) {
 }
 
 }  // namespace
+
+int RunwayIndex(const AirportData& airport, const std::string& ident) {
+    for (int i = 1; i <= airport.rwy_count; ++i)
+        if (airport.runways[i].ident == ident) return i;
+    return 0;
+}
 
 void SelectSid(int row, int mode) {
     const AirportData& airport = departure_airport();

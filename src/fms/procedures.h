@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fms/state.h"
+#include "navdb/records.h"
 
 namespace corvane {
 
@@ -23,6 +24,8 @@ void BuildApproachWaypointList();
 void BuildStarApproachList();
 void BuildRunwayApproachList(std::string approach, std::string transition);
 
+// 0 when the airport has no such runway.
+int RunwayIndex(const AirportData& airport, const std::string& ident);
 void SelectSidIndex(std::string name);
 void SelectStarIndex(std::string name);
 // The row of DestAptRwyId in the arrival runway list; 0 when absent.

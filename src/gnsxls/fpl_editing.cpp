@@ -4,6 +4,7 @@
 #include "fms/procedures.h"
 #include "fms/waypoint_entry.h"
 #include "gnsxls/fpl_page.h"
+#include "gnsxls/procedure_page.h"
 #include "navdb/navdb.h"
 
 namespace corvane::gns {
@@ -20,12 +21,6 @@ std::string selection(const std::string& of_active, const std::string& of_modifi
 void ask_for_airport() {
     k(6) = 1;
     start_editing();
-}
-
-void offer_list(int line, int stage) {
-    k(line) = stage;
-    k(3) = 1;
-    gnsxls_proc_row = 1;
 }
 
 // Each of the three pages opens at the first choice that is still to be made.
@@ -45,12 +40,13 @@ void open_departure() {
         BuildSidList(SidWptRwyId, SidWptTransId);
         if (departure_airport().sid_list_count < 1) return;
         gnsxls_sid_wpts_shown = 0;
-        offer_list(7, 1);
+        offer_list(kUpperList);
     } else if (!is_selected(SidWptTransId)) {
         k(7) = 1;
     } else if (!is_selected(SidWptRwyId)) {
         k(6) = 1;
     } else {
+        SelectSidIndex(SelSidId);
         BuildSidWaypointList(SelSidId);
         gnsxls_sid_wpts_shown = 1;
         k(5) = 1;
@@ -72,12 +68,13 @@ void open_arrival() {
     } else if (!is_selected(SelStarId)) {
         BuildStarList(ApprRwyId, StarWptTransId);
         BuildStarTransitionList(SelStarId, ApprRwyId, 0);
-        if (destination_airport().star_list_count > 0) offer_list(7, 1);
+        if (destination_airport().star_list_count > 0) offer_list(kUpperList);
     } else if (!is_selected(StarWptTransId)) {
         k(7) = 2;
     } else if (!is_selected(ApprRwyId)) {
         k(6) = 2;
     } else {
+        SelectStarIndex(SelStarId);
         BuildStarWaypointList(SelStarId);
         gnsxls_star_wpts_shown = 1;
         k(5) = 1;
@@ -99,13 +96,13 @@ void open_approach() {
         ask_for_airport();
     } else if (!is_selected(ApprRwyId)) {
         BuildRunwayApproachList(ApprId, ApprTransId);
-        offer_list(6, 2);
+        offer_list(kRunwayList);
     } else if (!is_selected(ApprId)) {
         BuildApproachList(ApprRwyId, ApprTransId);
-        offer_list(7, 1);
+        offer_list(kUpperList);
     } else if (!is_selected(ApprTransId)) {
         BuildApproachTransitionList();
-        offer_list(7, 1);
+        offer_list(kUpperList);
     } else {
         BuildApproachWaypointList();
         gnsxls_apch_wpts_shown = 1;

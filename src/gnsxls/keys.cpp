@@ -15,7 +15,6 @@ namespace {
 using namespace gns;
 
 constexpr int kDirectLegsPerPage = 18;
-constexpr int kVectorIntercept = 2;  // ActiveWaypoints::vector_mode
 constexpr int kPageWithoutScreen = 17;
 
 // False while the page keys wait for INITIALIZATION.
@@ -171,7 +170,7 @@ void gnsxls_key_hdg() {
     k(2) = 1;
     start_editing();
     gnsxls_hdgvec_suffix.clear();
-    intercept_failed = 0;
+    intercept_failed = intercept_pending = 0;
     if (has_active_leg())
         offer_active_leg_as_vector();
     else

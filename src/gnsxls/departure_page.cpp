@@ -197,7 +197,8 @@ void handle_line_key() {
 std::optional<ChoiceList> open_choices() {
     const AirportData& airport = departure_airport();
     if (is_open(kRunwayList)) return runway_choices(airport);
-    if (is_open(kSidList)) return choices(ChoiceList::Procedures, airport.sid_list, airport.sid_list_count, sel_sid_index);
+    if (is_open(kSidList))
+        return choices(ChoiceList::Procedures, airport.sid_list, airport.sid_list_count, sel_sid_index);
     if (!is_open(kTransitionList)) return std::nullopt;
     return choices(ChoiceList::Transitions, airport.trans_list, airport.trans_list_count, sel_sid_trans_index);
 }

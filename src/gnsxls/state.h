@@ -102,7 +102,7 @@ inline int gnsxls_nav_from_leg = 0, gnsxls_nav_to_leg = 1;  // in FlightPlan
 inline constexpr int kVectorCancelled = 1, kVectorIntercept = 2, kVectorHeadingSelect = 3;  // ActWpt's vector_mode
 inline double hdg_select_value = -1;  // deg magnetic; below 0 none
 inline double intercept_course = -1;  // deg magnetic; -1 none
-inline int intercept_pending = 0;  // 1: a point is computed and "OK? ENTER" offered; -1 once it is used
+inline int intercept_pending = 0;     // 1: a point is computed and "OK? ENTER" offered; -1 once it is used
 inline int intercept_failed = 0;      // 1: "NO COURSE INTERCEPT"
 inline constexpr int kHdgvecCancel = 0, kHdgvecHdgSelect = 1, kHdgvecIntercept = 2;
 inline int gnsxls_hdgvec_selection = kHdgvecCancel;  // the action being chosen

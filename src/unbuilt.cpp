@@ -22,9 +22,6 @@ void GnsxlsNavigationPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsOffsetWptPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsDatabaseWptPage(const DisplaySurface&, Canvas&) {}
 void GnsxlsPilotEnteredWptPage(const DisplaySurface&, Canvas&) {}
-void GnsxlsVnavPage(const DisplaySurface&, Canvas&) {}
-void GnsxlsVnavDataPage(const DisplaySurface&, Canvas&) {}
-void GnsxlsPlanPage(const DisplaySurface&, Canvas&) {}
 void SavePanelState(std::string) {}
 int LoadPanelState(std::string) { return 0; }
 }  // namespace corvane

@@ -41,7 +41,8 @@ void handle_fuel_status_keys() {
         LoadFuelFile();
         gnsxls_lsk_pressed = GnsxlsLsk::None;
     }
-    if (gnsxls_lsk_pressed == GnsxlsLsk::R2 && cycle_stage(kReserveLine, 1)) start_editing(weight_text(lowest_total_fuel));
+    if (gnsxls_lsk_pressed == GnsxlsLsk::R2 && cycle_stage(kReserveLine, 1))
+        start_editing(weight_text(lowest_total_fuel));
 }
 
 void draw_endurance(const Screen& screen, double fuel, double flow) {
@@ -133,7 +134,8 @@ void draw_trip_plan(const Screen& screen) {
 
     const bool has_route = flight_plan_last >= 1;
     draw_row(screen, 280, "FPL", 240, has_route ? format("%5.0f/", dist_to_dest) : "-----/");
-    screen.cyan(360, 280, has_route && fms_ground_speed > 60 ? duration_text(60 * hours_to_fly(dist_to_dest)) : "-----");
+    screen.cyan(360, 280,
+                has_route && fms_ground_speed > 60 ? duration_text(60 * hours_to_fly(dist_to_dest)) : "-----");
     screen.cyan(30, 320, has_active_leg() && has_route ? "ETA @ " + FlightPlan[flight_plan_last].ident : "ETA @ ----");
     screen.cyan(360, 320, destination_eta_text());
 }

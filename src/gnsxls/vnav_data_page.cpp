@@ -98,7 +98,8 @@ void draw_readouts(const Screen& screen) {
     screen.cyan(360, 240, format("%-5d", evaluate_integer("(L:AltSelAlt, enum)")));
     const bool has_top = has_active_leg() && cruise_alt != 0;
     screen.green(30, 280, "RANGE (NM)");
-    screen.green(360, 280, has_top ? format("%4.1f", distance_between(present_position(), {toc_lat, toc_lon})) : "-----");
+    screen.green(360, 280,
+                 has_top ? format("%4.1f", distance_between(present_position(), {toc_lat, toc_lon})) : "-----");
     const bool closing = fms_ground_speed > 50 && vnav_target_dist > 0;
     screen.cyan(30, 320, "ETE");
     screen.cyan(360, 320, closing ? ete_or_eta_text(vnav_target_dist / fms_ground_speed * 60) : "------");

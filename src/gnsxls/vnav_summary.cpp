@@ -9,6 +9,8 @@ namespace {
 constexpr int kTargetLine = 7;
 constexpr double kSteepestTodRate = 4000, kDefaultTodRate = 1800;  // ft/min
 
+double vnav_tod_rate = 0;  // ft/min, down from the cruise altitude to the target leg
+
 enum class Target { None, TopOfClimb, TopOfDescent, LegInClimb, Leg };
 
 bool is_top(Target target) { return target == Target::TopOfClimb || target == Target::TopOfDescent; }
@@ -77,7 +79,7 @@ std::string crossing_altitude_text() {
 bool plan_descent_rate(GeoPoint from) {
     const double distance = distance_to_target_leg(from);
     if (distance == 0 || fms_ground_speed == 0) return false;
-    tod_rod = (cruise_alt - vnav_target_leg().alt) / (distance / miles_per_minute());
+    vnav_tod_rate = (cruise_alt - vnav_target_leg().alt) / (distance / miles_per_minute());
     return true;
 }
 
@@ -86,10 +88,10 @@ void draw_rate_from_top_of_descent(const Screen& screen) {
     if (cruise_alt > vnav_target_leg().alt)
         known = plan_descent_rate({tod_lat, tod_lon});
     else
-        tod_rod = kDefaultTodRate;
-    if (known) tod_rod = std::min(tod_rod, kSteepestTodRate);
+        vnav_tod_rate = kDefaultTodRate;
+    if (known) vnav_tod_rate = std::min(vnav_tod_rate, kSteepestTodRate);
     screen.green(30, 200, "@ #TOD   FM DN");
-    screen.green(400, 200, known ? format("%4.0f", tod_rod) : "----");
+    screen.green(400, 200, known ? format("%4.0f", vnav_tod_rate) : "----");
 }
 
 void draw_required_rate(const Screen& screen) {

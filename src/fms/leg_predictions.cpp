@@ -31,16 +31,6 @@ void MakeCruiseLeg(RouteLeg& leg) {
     PredictSpeed(leg, cruise_ias, cruise_mach);
 }
 
-// The last leg that lies within the climb's distance. Restrictions up to it bind the climb, later ones the descent.
-int LastLegWithinClimb(double climb_distance) {
-    int last = std::max(first_leg_ahead() - 1, 0);
-    if (toc == 1) return last;
-    RouteWalk walk = RouteWalk::ahead(present_position(), flight_plan_last - 1);
-    while (walk.next() && to_int(walk.walked()) <= climb_distance)
-        if (walk.leg != kDirectToSlot) last = walk.leg;
-    return last;
-}
-
 // The first leg from `first` to `last` whose restriction is below the cruise altitude; 0 none.
 int FirstClimbLimit(int first, int last) {
     for (int i = first; i <= last; ++i)
@@ -142,6 +132,15 @@ void CapDescentSpeeds(int first) {
 }
 
 }  // namespace
+
+int LastLegWithinClimb(double climb_distance) {
+    int last = std::max(first_leg_ahead() - 1, 0);
+    if (toc == 1) return last;
+    RouteWalk walk = RouteWalk::ahead(present_position(), flight_plan_last - 1);
+    while (walk.next() && to_int(walk.walked()) <= climb_distance)
+        if (walk.leg != kDirectToSlot) last = walk.leg;
+    return last;
+}
 
 int PredictLegs(double climb_distance) {
     if (flight_plan_last < 2) return 0;

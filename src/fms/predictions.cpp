@@ -40,7 +40,7 @@ struct ClimbSurvey {
 };
 
 // Looks for the top of climb on the legs before `first_ahead`, and for a climb limit from there on.
-ClimbSurvey SurveyClimb(int first_ahead) {
+ClimbSurvey SurveyClimb(int first_ahead, double climb_to_go) {
     ClimbSurvey survey;
     int distance = 0;
     for (RouteWalk walk = RouteWalk::forward(flight_plan_last); walk.next();) {
@@ -52,6 +52,8 @@ ClimbSurvey SurveyClimb(int first_ahead) {
         const RouteLeg& leg = FlightPlan[walk.leg];
         if (walk.leg == flight_plan_last || leg.alt >= cruise_alt) break;
         if (!has_descent_restriction(leg)) continue;
+        // Where no fix lies in the cruise, the first restriction met can be the arrival's.
+        if (distance > toc_climb_dist && walk.leg > LastLegWithinClimb(climb_to_go)) break;
 
         survey.limited = true;
         if (distance < toc_climb_dist) SetTopOfClimb(walk.to);
@@ -126,10 +128,10 @@ int LastClimbLeg() { return toc == 1 ? std::min(toc_stpos, first_leg_ahead() - 1
 
 int PredictToc(int mode) {
     if (!route_is_flown()) return 0;
-    const ClimbSurvey survey = SurveyClimb(first_leg_ahead() + mode);
+    const double distance = ClimbSlope().distance_for(cruise_alt - indicated_altitude);
+    const ClimbSurvey survey = SurveyClimb(first_leg_ahead() + mode, distance);
     if (survey.limited) return survey.leg;
 
-    const double distance = ClimbSlope().distance_for(cruise_alt - indicated_altitude);
     RouteWalk walk = RouteWalk::ahead(present_position(), flight_plan_last);
     if (!walk.reach(distance)) return survey.leg;
     SetTopOfClimb(walk.point_at(distance));

@@ -21,6 +21,8 @@ Slope DescentSlope();  // renews tod_rod
 double LegAltitude(int leg);
 // No leg up to this one belongs to the descent.
 int LastClimbLeg();
+// The last leg that lies within the climb's distance. Restrictions up to it bind the climb, later ones the descent.
+int LastLegWithinClimb(double climb_distance);
 
 // Writes altitude, speed and Mach into the legs of FlightPlan. Returns the first leg whose restriction holds the climb
 // below the cruise altitude, or 0.

@@ -66,6 +66,23 @@ TEST_F(Autoflight, SpeedOnPitchTradesSpeedErrorAndTrendForVerticalSpeed) {
     }
 }
 
+TEST_F(Autoflight, TheClimbIsBoostedWhileTheEnginesSpoolUpAndTheNoseIsLow) {
+    at_arm_sampled = ap_master_sampled = 1;
+    trp_n1_ref = 90;
+    host_tokens[Token::Engine2Throttle] = 7000;
+    target_ias = 250;
+    alt_selected_sampled = 9000;
+    vs_sampled = 1000;
+    // At 254 kt the nose may be up to 6.3 degrees high, and the boost is 2800 - 20 * 64.
+    const std::pair<double, double> cases[] = {{6.2, 1575 + 1520}, {6.4, 1575}};
+    for (const auto& [nose_up, command] : cases) {
+        pitch_sampled = -nose_up;
+        fly_at(254, 0.2);
+        ProcessSpdHold();
+        EXPECT_NEAR(spd_hold_vs, command, 0.01) << nose_up;
+    }
+}
+
 TEST_F(Autoflight, AMachTargetIsLimitedAndWaitsForTheAircraftToMove) {
     indicated_altitude = 31000;
     alt_selected_sampled = 35000;

@@ -68,6 +68,16 @@ TEST_F(Predictions, RestrictionsBindTheirOwnPhaseAndAreKept) {
     EXPECT_NEAR(tod_dist_to_dest, 40 + 44.6, 0.1);
 }
 
+TEST_F(Predictions, AnArrivalRestrictionIsNoClimbLimitWhenNoFixLiesInTheCruise) {
+    Enter("ORIG A B C DEST");
+    for (RouteLeg& leg : mod_route.range(2, 4)) leg.lon += 2;  // the leg to B is 140 NM long
+    Restrict(3, kRestrAltitude, kNoRestriction, 8000);
+    FmsExecute();
+    EXPECT_NEAR(dist_to_toc, 54.3, 0.1);
+    EXPECT_NEAR(tod_dist_to_dest, 20 + 38.2, 0.1);
+    EXPECT_EQ(cross_at_elev, 20000);
+}
+
 TEST_F(Predictions, DescentThatIsOverdueStartsBehindTheAircraft) {
     Enter("ORIG A B DEST");
     lon = 10.5;

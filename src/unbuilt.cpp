@@ -18,10 +18,6 @@
 #include "gnsxls/pages.h"
 #include "navdb/navdb.h"
 namespace corvane {
-void GnsxlsNavigationPage(const DisplaySurface&, Canvas&) {}
-void GnsxlsOffsetWptPage(const DisplaySurface&, Canvas&) {}
-void GnsxlsDatabaseWptPage(const DisplaySurface&, Canvas&) {}
-void GnsxlsPilotEnteredWptPage(const DisplaySurface&, Canvas&) {}
 void SavePanelState(std::string) {}
 int LoadPanelState(std::string) { return 0; }
 }  // namespace corvane

@@ -20,13 +20,8 @@ bool slot_filled(int slot) { return fix_in_slot(slot) <= wpt_candidates_count; }
 void insert_airway() {
     if (airway_entry_index > 0 && airway_exit_index > 0) InsertAirwayLegs();
     airway_entry_index = airway_exit_index = 0;
-    return_to_fpl();
     renew_predictions();
-
-    const Route route = airway_target_mod ? Route::Modified : Route::Active;
-    const bool has_slot = route == Route::Active ? FlightPlan.has(mod_route_stpos) : mod_route.has(mod_route_stpos);
-    select_fpl_leg(mod_route_stpos);
-    start_editing(has_slot ? route_leg(route, mod_route_stpos).ident : kEndMark);
+    resume_fpl_editing();
 }
 
 void pick_exit(int key) {

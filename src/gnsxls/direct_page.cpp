@@ -2,7 +2,6 @@
 #include <array>
 #include <optional>
 
-#include "fms/executive.h"
 #include "fms/guidance_state.h"
 #include "fms/holds.h"
 #include "fms/magnetic.h"
@@ -32,11 +31,6 @@ std::optional<GeoPoint> closest_airports_ref;      // where the table was built
 bool closest_airports_shown = false;               // by the last redraw
 
 double distance_to(GeoPoint point) { return gc_dist(aircraft::lat, aircraft::lon, point.lat, point.lon); }
-
-void steer_direct() {
-    UpdateActWpt(1);
-    wpt_dist = 999;  // so that the new fix does not count as reached
-}
 
 // ---- The closest airports
 

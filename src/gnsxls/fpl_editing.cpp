@@ -111,18 +111,6 @@ void open_approach() {
 
 // ---- Deleting. A procedure that loses a fix is no longer that procedure, so its other fixes lose their tag.
 
-struct Retag {
-    const char *from, *to;
-};
-
-void retag_legs(Route route, std::initializer_list<Retag> changes) {
-    for (int i = 1; i <= route_last(route); ++i) {
-        std::string& tag = route_leg(route, i).tag;
-        const auto change = std::find_if(changes.begin(), changes.end(), [&](Retag r) { return tag == r.from; });
-        if (change != changes.end()) tag = change->to;
-    }
-}
-
 void dissolve_active_procedures(const std::string& tag) {
     if (tag == "SID" || tag == "SIDSTAR" || tag == "SIDSTARAPPR")
         retag_legs(Route::Active, {{"SID", ""}, {"SIDSTAR", "STAR"}, {"SIDSTARAPPR", "STARAPPR"}});
@@ -152,8 +140,7 @@ void delete_active_leg(int leg) {
 }
 
 void delete_stored_leg(int leg) {
-    for (const char* tag : {"SID", "STAR", "APPR"})
-        if (mod_route[leg].tag == tag) retag_legs(Route::Modified, {{tag, ""}});
+    dissolve_stored_procedure(leg);
     remove_leg(Route::Modified, leg);
     if (adopt_destination(Route::Modified, ModDestAptId))
         ModStarId = ModStarTransId = ModApprTransId = ModDestAptRwyId = ModApprId = kNoSelection;
@@ -208,6 +195,19 @@ void process_entry(Route route, int leg) {
 
 }  // namespace
 
+void retag_legs(Route route, std::initializer_list<Retag> changes) {
+    for (int i = 1; i <= route_last(route); ++i) {
+        std::string& tag = route_leg(route, i).tag;
+        const auto change = std::find_if(changes.begin(), changes.end(), [&](Retag r) { return tag == r.from; });
+        if (change != changes.end()) tag = change->to;
+    }
+}
+
+void dissolve_stored_procedure(int leg) {
+    for (const char* tag : {"SID", "STAR", "APPR"})
+        if (mod_route[leg].tag == tag) retag_legs(Route::Modified, {{tag, ""}});
+}
+
 bool open_procedure_page() {
     void (*const open)() = depart_offered()     ? open_departure
                            : arrive_offered()   ? open_arrival
@@ -229,6 +229,14 @@ void edit_cursor_leg() {
     route == Route::Active ? delete_active_leg(leg) : delete_stored_leg(leg);
     gnsxls_entry = route_leg(route, leg).ident;
     gnsxls_fpl_clear_request = 0;
+}
+
+void resume_fpl_editing() {
+    const Route route = shown_route();
+    const bool has_slot = route == Route::Active ? FlightPlan.has(mod_route_stpos) : mod_route.has(mod_route_stpos);
+    return_to_fpl();
+    select_fpl_leg(mod_route_stpos);
+    start_editing(has_slot ? route_leg(route, mod_route_stpos).ident : kEndMark);
 }
 
 }  // namespace corvane::gns

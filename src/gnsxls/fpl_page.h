@@ -32,6 +32,15 @@ void draw_route_prompts(const Screen& screen);
 bool open_procedure_page();
 // Deletes the cursor leg of the shown route, or opens the page that inserts what was typed there.
 void edit_cursor_leg();
+// After an insertion: opens the FPL page with the cursor leg's row ready for the next fix.
+void resume_fpl_editing();
+
+struct Retag {
+    const char *from, *to;
+};
+void retag_legs(Route route, std::initializer_list<Retag> changes);
+// Takes the tag off all legs of the procedure that this leg of the stored plan belongs to.
+void dissolve_stored_procedure(int leg);
 
 // ---- ACTIVE FPL
 

@@ -2,6 +2,7 @@
 #include "gnsxls/page_kit.h"
 
 #include "files/position_text.h"
+#include "fms/executive.h"
 #include "fms/guidance_state.h"
 #include "fms/predictions.h"
 #include "fms/samples.h"
@@ -124,6 +125,11 @@ void start_new_plan() {
     FlightPlan[0].ident = kEndMark;
     gnsxls_lsk_pressed = GnsxlsLsk::L1;
     gnsxls_prev_page = GnsxlsPageId::SelfTest;
+}
+
+void steer_direct() {
+    UpdateActWpt(1);
+    wpt_dist = 999;  // so that the new fix does not count as reached
 }
 
 void renew_predictions() {

@@ -65,6 +65,8 @@ void return_to_fpl();
 void select_fpl_row(int row);
 // Makes the active route a lone "******" row, and presses L1 on it.
 void start_new_plan();
+// Steers for leg stpos from the present position.
+void steer_direct();
 
 // After the active route has changed, with a cruise altitude above 1000 ft.
 void renew_predictions();

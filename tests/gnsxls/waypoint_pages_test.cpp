@@ -1,0 +1,113 @@
+// What the waypoint pages and NAVIGATION do to the two routes.
+#include <gtest/gtest.h>
+
+#include "gnlu/state.h"
+#include "gnsxls/fpl_page.h"
+#include "gnsxls/keys.h"
+#include "navdb/state.h"
+
+namespace corvane {
+namespace {
+
+constexpr CduPageFn kInsertingPages[] = {GnsxlsDatabaseWptPage, GnsxlsOffsetWptPage, GnsxlsPilotEnteredWptPage};
+
+void enter_on(CduPageFn page) {
+    Canvas canvas(nullptr);
+    gnsxls_key_enter();
+    page({495, 400}, canvas);
+    ClearGnsxlsOneshotFlags();
+}
+
+// The fixes F0, F1 and so on.
+void fill_route(Route route, int legs) {
+    route_last(route) = -1;
+    mark_route_end(route);
+    for (int i = 0; i < legs; ++i) append_leg(route, fix_leg(format("F%d", i), 40, 2 + i * 0.1));
+    gnsxls_fpl_view = route == Route::Active ? kFplViewActive : kFplViewStored;
+    airway_target_mod = route == Route::Modified;
+}
+
+// Each of the three pages is ready with a fix whose name starts with NEW.
+void insert_with(CduPageFn page, int cursor, int caller = GnsxlsPageId::Fpl) {
+    wpt_candidates[1].ident = offset_base_ident = pilot_wpt_name = "NEW";
+    wpt_candidates_count = gnsxls_wpt_candidate_index = gnsxls_offset_index = 1;
+    offset_brg_text = offset_dist_text = "1";
+    pilot_wpt_lat = pilot_wpt_lon = 1;
+    mod_route_stpos = cursor;
+    gnsxls_prev_page = caller;
+    gnsxls_page = GnsxlsPageId::DatabaseWpt;
+    ClearGnsxlsLineFlags();
+    enter_on(page);
+    EXPECT_EQ(gnsxls_page, caller);
+}
+
+TEST(GnsxlsWaypoints, AFullRouteTakesNothing) {
+    for (const Route route : {Route::Active, Route::Modified})
+        for (const CduPageFn page : kInsertingPages) {
+            fill_route(route, 200);
+            insert_with(page, 200);
+            route_leg(route, 5).tag = "SID";
+            insert_with(page, 5);
+            EXPECT_EQ(route_last(route), 200);
+            EXPECT_EQ(route_leg(route, 5).tag, "SID");
+            EXPECT_EQ(left(route_leg(route, 200).ident, 3), "NEW");
+        }
+    insert_with(GnsxlsDatabaseWptPage, 5, GnsxlsPageId::Direct);
+    EXPECT_EQ(gnlu_hold_mode, kLegsNoPrompt);
+}
+
+TEST(GnsxlsWaypoints, TheFirstFixReplacesThePlaceholder) {
+    for (const CduPageFn page : kInsertingPages) {
+        fill_route(Route::Active, 0);
+        gns::start_new_plan();
+        insert_with(page, 0);
+        EXPECT_EQ(flight_plan_last, 0);
+        EXPECT_EQ(stpos, 0);
+        EXPECT_EQ(left(FlightPlan[0].ident, 3), "NEW");
+    }
+}
+
+TEST(GnsxlsWaypoints, TheActiveLegAndAHoldStayOnTheirFix) {
+    for (const CduPageFn page : kInsertingPages) {
+        fill_route(Route::Active, 5);
+        stpos = mod_holds[1].leg = 3;
+        FlightPlan[3].hold_no = mod_holds_count = 1;
+        FlightPlan[2].Restr = kRestrAltitude;
+        insert_with(page, 2);
+        EXPECT_EQ(FlightPlan[stpos].ident, "F3");
+        EXPECT_EQ(mod_holds[1].leg, 4);
+        EXPECT_EQ(FlightPlan[2].Restr, kRestrNone);
+    }
+}
+
+TEST(GnsxlsWaypoints, ADatabaseFixDissolvesTheSidAndTurnsTheSubpage) {
+    for (const Route route : {Route::Active, Route::Modified}) {
+        fill_route(route, 8);
+        gnsxls_fpl_subpage = gnsxls_fpl_plan_subpage = 1;
+        route_leg(route, 4).tag = route_leg(route, 5).tag = "SID";
+        route_leg(route, 6).tag = "SIDSTAR";
+        insert_with(GnsxlsDatabaseWptPage, 5);
+        EXPECT_EQ(route_leg(route, 4).tag, "");
+        EXPECT_EQ(route_leg(route, 7).tag, route == Route::Active ? "STAR" : "SIDSTAR");
+        EXPECT_EQ(route == Route::Active ? gnsxls_fpl_subpage : gnsxls_fpl_plan_subpage, 2);
+        EXPECT_EQ(gns::selected_fpl_row(), 1);
+        EXPECT_EQ(gnsxls_entry, "F5");
+    }
+}
+
+TEST(GnsxlsWaypoints, ADirectToNeverGoesBeforeTheOrigin) {
+    const struct {
+        int legs, active_leg, place;
+    } cases[] = {{4, 2, 2}, {4, 0, 1}, {4, kDirectToSlot, 1}, {4, kNoActiveLeg, 1}, {0, kNoActiveLeg, 1}};
+    for (const auto& c : cases) {
+        fill_route(Route::Active, c.legs);
+        stpos = c.active_leg;
+        insert_with(GnsxlsDatabaseWptPage, 0, GnsxlsPageId::Direct);
+        EXPECT_EQ(mod_route[c.place].ident, "NEW");
+        EXPECT_EQ(mod_route[0].ident, c.legs ? "F0" : "DIRECT");
+        EXPECT_EQ(gnlu_hold_mode, kLegsInterceptPrompt);
+    }
+}
+
+}  // namespace
+}  // namespace corvane

@@ -134,7 +134,8 @@ void draw_from_row(const Screen& screen) {
 
 void draw_to_row(const Screen& screen) {
     screen.magenta(30, 80, "TO");
-    screen.value_or_entry(kMagenta, 90, 80, leg_valid() ? ActWpt[0].ToId : kNoSelection, is_open(kToLine), kCursorCells);
+    screen.value_or_entry(kMagenta, 90, 80, leg_valid() ? ActWpt[0].ToId : kNoSelection, is_open(kToLine),
+                          kCursorCells);
     const bool proposing = gnsxls_entry == "ALT?" || gnsxls_entry == "ETA?";
     if (is_open(kEtaAltLine))
         screen.field(360, 80, proposing ? gnsxls_entry : eta_or_altitude_text(), kCursorCells);

@@ -16,6 +16,8 @@ int UpdateViewState();
 // Each does nothing when it has been done already.
 void register_named_variables();
 void unregister_named_variables();
+// Zeroes the bus flags and lamps. Many are written only as they change, and the host keeps them from an earlier load.
+void clear_indications();
 // Writes the whole switch and mode state to the named variables, after that state was set from outside.
 void PublishLvars();
 void ReadCommOnoffVars();

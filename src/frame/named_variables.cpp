@@ -6,7 +6,9 @@ namespace corvane {
 namespace {
 
 // clang-format off
-constexpr const char* kNamedVariables[] = {
+constexpr const char* kIndications[] = {
+    // Bus-powered flags
+    "ac1", "ac2", "dc1", "dc2", "ess_ac", "ess_dc", "emer_ac", "emer_dc",
     // System and warning lamps
     "annun_ac_bus1_off", "annun_ac_bus2_off", "annun_dc_bus1_off", "annun_dc_bus2_off", "annun_emerg_ac_off",
     "annun_ess_ac_off", "annun_ess_dc_off", "annun_elec_stby_gen", "annun_eng_starter", "annun_fuel_l_aux",
@@ -39,6 +41,9 @@ constexpr const char* kNamedVariables[] = {
     "annun_ovht_brake_left_inner", "annun_ovht_brake_right_inner", "annun_ovht_brake_right_outer", "annun_main_turb",
     "annun_main_nav", "annun_main_alt", "annun_main_gsl", "annun_main_vor", "annun_main_bc", "annun_main_loc",
     "annun_main_vertmode", "annun_main_latmode",
+};
+
+constexpr const char* kOtherVariables[] = {
     // Click requests
     "ac_pump_switch_clicked", "apu_air_switch_clicked", "apu_start_switch_clicked", "aux_heat_switch_clicked",
     "cabin_air_switch_clicked", "cabin_fan_switch_clicked", "cabin_tmp_knob_clicked", "cabin_warmcool_switch_clicked",
@@ -107,8 +112,6 @@ constexpr const char* kNamedVariables[] = {
     // Lighting and display brightness
     "kv_flood", "kv_lit_text", "kv_fwdconsole_lit_text", "kv_aftconsole_lit_text", "kv_gs_lit_text", "kv_oh_lit_text",
     "kv_pfd_brt", "kv_nd_brt",
-    // Bus-powered flags
-    "ac1", "ac2", "dc1", "dc2", "ess_ac", "ess_dc", "emer_ac", "emer_dc",
     // Autoflight, guidance and speed bugs
     "hdg_window_val", "alt_window_val", "ap_pitch_hold", "ap_bank_hold", "gs_armed", "gs_capture", "loc_armed",
     "loc_capture", "fd_pitch", "fd_bank", "kv_n1ref", "kv_thrref", "nav_obs1", "nav_obs2", "lnav_brg", "lnav_trk",
@@ -131,13 +134,19 @@ int named_vars_registered = 0;
 
 void register_named_variables() {
     if (named_vars_registered == 1) return;
-    for (const char* name : kNamedVariables) register_named_var(name);
+    for (const char* name : kIndications) register_named_var(name);
+    for (const char* name : kOtherVariables) register_named_var(name);
     named_vars_registered = 1;
+}
+
+void clear_indications() {
+    for (const char* name : kIndications) write_named_var(name, 0);
 }
 
 void unregister_named_variables() {
     if (named_vars_registered == 0) return;
-    for (const char* name : kNamedVariables) unregister_named_var(name);
+    for (const char* name : kIndications) unregister_named_var(name);
+    for (const char* name : kOtherVariables) unregister_named_var(name);
     named_vars_registered = 0;
 }
 

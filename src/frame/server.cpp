@@ -127,6 +127,7 @@ void pre_initialize() {
     bind_traffic();
     if (first_init_done == 1) return;
     register_named_variables();
+    clear_indications();
     ReadConfigFile();
     // The 3D cockpit's switch rules from now on, so it has to start as configured.
     write_named_var("kv_cabin_announcements", PlayAnnouncements);

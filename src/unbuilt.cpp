@@ -18,6 +18,4 @@
 #include "gnsxls/pages.h"
 #include "navdb/navdb.h"
 namespace corvane {
-void SavePanelState(std::string) {}
-int LoadPanelState(std::string) { return 0; }
 }  // namespace corvane

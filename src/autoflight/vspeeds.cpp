@@ -112,12 +112,14 @@ int CalcTakeoffClimb() {
     return rate;
 }
 
-void SetSpdBugs(int mode) {
+void SetSpdBugs(int mode) { set_speed_bugs(mode, true); }
+
+void set_speed_bugs(int mode, bool with_speed_window) {
     if (mode != kTakeoffBugs && mode != kLandingBugs) return;
     CalcVspeedsForFlap(flap_of_handle(mode), 0);
     if (mode == kTakeoffBugs) {
         write_bugs(v1, vr, vdot);
-        send_key_event(KeyEvent::AirspeedSet, v2 + 10);
+        if (with_speed_window) send_key_event(KeyEvent::AirspeedSet, v2 + 10);
     } else {
         CalcVspeeds();
         write_bugs(vref, vref + 20, vdot);

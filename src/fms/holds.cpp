@@ -124,6 +124,18 @@ void ReviseHold(int number) {
     if (IsHoldNumber(number)) TakeEnteredPattern(mod_holds[number]);
 }
 
+void RebuildHolds() {
+    mod_holds.clear();
+    mod_holds_count = gnlu_hold_page_count = hold_active = hold_target = 0;
+    for (int leg = 0; leg <= mod_route_last; ++leg) {
+        const bool had_hold = std::exchange(mod_route[leg].hold_no, 0) > 0;
+        if (had_hold && leg < mod_route_last) AddHold(leg, kHoldQuietly);
+    }
+    // The GNS-XLS's entries are blank after an aircraft load, and a pattern without length cannot be flown.
+    for (HoldRecord& hold : mod_holds.range(1, mod_holds_count))
+        if (hold.leg_time == 0 && hold.leg_dist == 0) TakeStandardPattern(hold);
+}
+
 void DeleteHold(int leg, int mode) {
     DeleteHoldRecord(leg >= 0 && leg <= mod_route_last ? std::exchange(mod_route[leg].hold_no, 0) : 0, mode);
 }

@@ -190,7 +190,8 @@ void PublishLvars() {
     if (ShowPushBackTruck == 1) write_named_var("pushbacktruck", 1);
     for (const auto& [name, source] : kModes) write_named_var(name, *source);
     ReadCommOnoffVars();
-    SetSpdBugs(on_approach() && set_spd_bugs_flag < kLandingBugs ? kLandingBugs : kTakeoffBugs);
+    // In the air, V2 + 10 must not replace the speed that is being flown.
+    set_speed_bugs(on_approach() && set_spd_bugs_flag < kLandingBugs ? kLandingBugs : kTakeoffBugs, fsv.on_ground());
     if (classic_series == 1) irs1 = irs2 = 1;
 }
 

@@ -14,9 +14,9 @@ int CalcRefSpeed();
 // ft/min, a multiple of 100.
 int CalcTakeoffClimb();
 // `mode` is kTakeoffBugs or kLandingBugs.
-// The take-off bugs also put V2 + 10 into the speed window, unless that is declined.
-void set_speed_bugs(int mode, bool with_speed_window);
 void SetSpdBugs(int mode);
+// The same, but the take-off bugs put V2 + 10 into the speed window only when asked to.
+void set_speed_bugs(int mode, bool with_speed_window);
 
 // Lever positions run from 0 (idle) to 1 (full), N1 is in percent and altitudes are in feet.
 double PredictThrottlePos(double n1_ref, double mach, double altitude, double lever);

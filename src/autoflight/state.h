@@ -21,7 +21,7 @@ inline double alt_window_val = 0;  // ft
 inline double ap_spdbug = 0;       // kt; the executive samples it from the host
 inline double ap_mach_bug = 0;     // Mach; likewise
 inline double crs_dir = 0;         // deg; only carried by the panel state
-inline int hold_mode = 0;  // only read from a panel state
+inline int hold_mode = 0;          // only read from a panel state
 inline int split_knob_pos = 0;     // NAV source knob: 0 NAV 1, 1 GPS, 2 receivers crossed
 
 // Lateral modes

@@ -49,21 +49,24 @@ protected:
 // panel_layout.txt is the format that pilots' files have. Each key gets a value of its own, so two keys on one global
 // show up too.
 TEST_F(PanelStateFile, EveryKeyKeepsItsPlaceFormatAndValue) {
-    std::map<std::string, int> values = {{"stpos", 7},           {"bod_pos", 8},          {"fms_dep_rwy_pos", 9},
-                                         {"fms_dest_rwy_pos", 10}, {"appr_trans_sel_lst_pos", 11}};
+    std::map<std::string, int> values = {
+        {"stpos", 7}, {"bod_pos", 8}, {"fms_dep_rwy_pos", 9}, {"fms_dest_rwy_pos", 10}, {"appr_trans_sel_lst_pos", 11}};
     // Never applied, or worked out afresh when the restored state is published.
     const std::regex live(
         "(aircraft|alt|gsp|hdg|ias|lat|lon|on_ground|ap_master|AutoCalcToVSpeeds|throttle_locked|dist_.*|"
         "gnsxls_tod_alt|ActWpt.*|gnlu_scratchpad_msg|set_spd_bugs_flag|kv_.*|"
- "v1|vr|v2|vcross|vdot|(wing|logo|beacon|strobe|nav)_lights_switch)=.*");
+        "v1|vr|v2|vcross|vdot|(wing|logo|beacon|strobe|nav)_lights_switch)=.*");
     std::vector<std::string> expected = Lines(CORVANE_SOURCE_DIR "/tests/files/panel_layout.txt");
     std::string text;
     for (std::string& line : expected) {
         if (const int equals = position_of(line, "="); equals > 0) {
             const int value = values.try_emplace(left(line, equals), values.size() + 20).first->second;
-            if (line.ends_with('s')) line = format(line.c_str(), format("A %d", value).c_str());
-            else if (line.ends_with('d')) line = format(line.c_str(), value);
-            else line = format(line.c_str(), value + 0.123456);
+            if (line.ends_with('s'))
+                line = format(line.c_str(), format("A %d", value).c_str());
+            else if (line.ends_with('d'))
+                line = format(line.c_str(), value);
+            else
+                line = format(line.c_str(), value + 0.123456);
         }
         text += line + "\n";
     }
@@ -88,7 +91,8 @@ TEST_F(PanelStateFile, LegsAreWrittenOnlyWithAnActiveLeg) {
         EXPECT_TRUE(Has(Saved(), line)) << line;
 
     stpos = kNoActiveLeg;
-    for (const std::string& line : Saved()) EXPECT_FALSE(line.starts_with("FPLN") || line.starts_with("to_lat")) << line;
+    for (const std::string& line : Saved())
+        EXPECT_FALSE(line.starts_with("FPLN") || line.starts_with("to_lat")) << line;
 }
 
 TEST_F(PanelStateFile, NamesAndRefusedSaves) {
@@ -122,7 +126,7 @@ TEST_F(PanelStateFile, TheLastSavedStateIsTakenOnlyWhereItWasSaved) {
         double alt, hdg, lat;
         int taken;
     } cases[] = {
-        {"Lanric LX70", 5150, 355, 0.035, 1}, {"Lanric LX85", 5000, 5, 0.01, 0}, {"Lanric LX70", 4800, 5, 0.01, 0},
+        {"Lanric LX70", 5150, 355, 0.035, 1}, {"Lanric LX85", 5000, 5, 0.01, 0},  {"Lanric LX70", 4800, 5, 0.01, 0},
         {"Lanric LX70", 5000, 352, 0.01, 0},  {"Lanric LX70", 5000, 5, 0.045, 0}, {"Lanric LX70", 5000, 5, 0, 0},
     };
     aircraft_title = "lanric lx70";
@@ -145,10 +149,11 @@ TEST_F(PanelStateFile, TheLastSavedStateIsTakenOnlyWhereItWasSaved) {
 TEST_F(PanelStateFile, KeysBringTheHostIntoLine) {
     panel_state_latch = 0;
     climb_ias = cruise_ias = 200;
-    Restore(";ap_master=1\nap_master=0\nap_master=1\nap_spdbug=250.7\nap_mach_bug=0.7\neng2_thrott=1\neng3_thrott=2\n"
-            "vnav=0\ncruise_ias=290\ncost_index = 50\nlast_nav1_freq=0123456789ABCDEFG\n");
-    const decltype(sent) events = {{KeyEvent(65792), 0}, {KeyEvent(66037), 250}, {KeyEvent(65916), 0},
-                                   {KeyEvent(65997), 0}, {KeyEvent(65944), 0}};
+    Restore(
+        ";ap_master=1\nap_master=0\nap_master=1\nap_spdbug=250.7\nap_mach_bug=0.7\neng2_thrott=1\neng3_thrott=2\n"
+        "vnav=0\ncruise_ias=290\ncost_index = 50\nlast_nav1_freq=0123456789ABCDEFG\n");
+    const decltype(sent) events = {
+        {KeyEvent(65792), 0}, {KeyEvent(66037), 250}, {KeyEvent(65916), 0}, {KeyEvent(65997), 0}, {KeyEvent(65944), 0}};
     sent.resize(events.size());
     EXPECT_EQ(sent, events);
     EXPECT_TRUE(ap_master_sampled == 1 && panel_vnav_activate && vnav_activate && panel_state_latch);

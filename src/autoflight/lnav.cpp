@@ -111,7 +111,8 @@ void engage_intercept() {
     if (distance > wpt_dist + kJoinBeyondFix) return refuse();
 
     lnav = 1;
-    if (classic_series) {
+    // LNAV steers through the host's heading hold. In the later series a heading mode has usually switched that on.
+    if (classic_series || fsv.heading_hold() == 0) {
         send_key_event(KeyEvent::HeadingHoldOn);
         send_key_event(KeyEvent::HeadingBugSet, to_int(aircraft::hdg));
         ap_bank_hold = 0;

@@ -39,6 +39,7 @@ void set_loc_capture(int value);
 void set_gs_capture(int value);
 
 // Vertical modes
+inline constexpr int kUnreachableAltitude = 99000;  // ft; as a target it lets a climb go on without a capture
 void alt_button();
 // `alt_ft` is the altitude to hold; 0 holds the present one.
 void toggle_alt_hold(int alt_ft);

@@ -20,11 +20,10 @@
 namespace corvane {
 namespace {
 
-constexpr int kUnreachableAltitude = 99000;  // ft; as a target it lets a climb go on without a capture
-constexpr double kMaxVsHold = 3000;          // ft/min
-constexpr double kLevelFlightVs = 100;       // ft/min
-constexpr double kMinLevelChange = 400;      // ft
-constexpr double kMaxLevelChangeIas = 300;   // kt
+constexpr double kMaxVsHold = 3000;         // ft/min
+constexpr double kLevelFlightVs = 100;      // ft/min
+constexpr double kMinLevelChange = 400;     // ft
+constexpr double kMaxLevelChangeIas = 300;  // kt
 constexpr double kMaxLevelChangeMach = 0.87;
 
 // In the later series, pitch hold is what is left when VS hold goes off. It ends with the next vertical mode.

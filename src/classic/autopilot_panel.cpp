@@ -22,7 +22,6 @@ namespace {
 
 constexpr PixelSize kButtonSize{69, 46};
 constexpr Box kButtonFace{0, 0, 69, 46};
-constexpr int kUnreachableAltitude = 99000;  // ft
 
 void ap_ctrl_gauge_callback(GaugeHeader& gauge, GaugeService service) {
     if (service != GaugeService::PreDraw) return;

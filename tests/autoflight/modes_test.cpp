@@ -57,6 +57,36 @@ TEST_F(Autoflight, ApproachArmsAutolandAndHeadingSelectCancelsIt) {
         EXPECT_EQ(variable(name), 0) << name;
 }
 
+TEST_F(Autoflight, WhateverEndsABeamModePublishesIt) {
+    set_autopilot(1);
+    alt_selected_sampled = 9000;
+    int button = 0;
+    for (const auto press :
+         {vor_loc_button, app_button, apdisc_bar_click, toggle_bloc_mode, alt_button, lvl_ch_button_classic}) {
+        for (const auto set : {set_loc_mode, set_app_mode, set_loc_capture, set_gs_capture}) set(1);
+        bloc_mode = 0;
+        press();
+        const std::vector<int> flags{loc_mode, app_mode, loc_capture, gs_capture};
+        std::vector<int> published;
+        for (const char* name : {"loc_armed", "gs_armed", "loc_capture", "gs_capture"})
+            published.push_back(variable(name));
+        EXPECT_NE(flags, std::vector<int>(4, 1)) << button;
+        EXPECT_EQ(published, flags) << button;
+        ++button;
+    }
+}
+
+TEST_F(Autoflight, ThePitchHoldThatVsLeavesEndsWithAltitudeHoldOrVnav) {
+    stpos = 1;
+    for (const auto press : {alt_button, vnav_button}) {
+        vs_hold_mode = 1;
+        vs_button();
+        EXPECT_EQ(variable("ap_pitch_hold"), 1);
+        press();
+        EXPECT_EQ(variable("ap_pitch_hold"), 0);
+    }
+}
+
 // The active leg runs east along the equator from longitude 10 to 11.
 TEST_F(Autoflight, LnavGoesDirectInterceptsOrRefuses) {
     lnav_button();

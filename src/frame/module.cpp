@@ -21,7 +21,6 @@ void start_module() {
         g_pDirectSound = create_sound_device(host_main_window);
         sound_device_created = 1;
     }
-    start_crash_reporter();
 }
 
 void module_deinit() {

@@ -2,6 +2,7 @@
 #include "frame/frame.h"
 #include "frame/gauges.h"
 #include "frame/state.h"
+#include "platform/system.h"
 
 namespace corvane {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 void module_init() {
     start_module();
     classic_series = 1;
+    start_crash_reporter();
 }
 
 constexpr std::initializer_list<GaugeDef (*)()> kGauges = {server_gauge,

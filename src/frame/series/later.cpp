@@ -1,11 +1,15 @@
 // Module init and gauge table of the later series.
 #include "frame/frame.h"
 #include "frame/gauges.h"
+#include "platform/system.h"
 
 namespace corvane {
 namespace {
 
-void module_init() { start_module(); }
+void module_init() {
+    start_module();
+    start_crash_reporter();
+}
 
 constexpr std::initializer_list<GaugeDef (*)()> kGauges = {server_gauge,
                                                            eadi_gauge,

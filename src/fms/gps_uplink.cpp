@@ -40,22 +40,20 @@ std::string IdentOf(const GpsWaypoint& waypoint) {
     return ident;
 }
 
-void CopyWaypoint(const GpsWaypoint& waypoint, RouteLeg& slot) {
+RouteLeg LegOf(const GpsWaypoint& waypoint) {
     RouteLeg leg = fix_leg(IdentOf(waypoint), (waypoint.latitude >> 32) / kLatitudeUnitsPerCircle * 360,
                            (waypoint.longitude & ~int64_t{0xFFFF}) / kLongitudeUnitsPerCircle * 360);
     leg.alt = leg.ias = 0;
-    leg.note1 = slot.note1;
-    leg.pred_mach = slot.pred_mach;
-    slot = leg;
+    return leg;
 }
 
+// The uplinked plan replaces every leg; the bottom of descent keeps its index until EXEC works it out again.
 void CopyWaypoints(const GpsData& gps) {
-    mod_route_last = std::min<uint32_t>(gps.waypoint_count - 1, max_route_legs);
-    for (int i = 0; i <= mod_route_last; ++i) {
-        CopyWaypoint(gps.waypoints[i], mod_route[i]);
+    const int bod = mod_route_bod_pos;
+    remove_legs(Route::Modified, 0, mod_route_last);
+    for (uint32_t i = 0; i < gps.waypoint_count && append_leg(Route::Modified, LegOf(gps.waypoints[i])); ++i)
         route_file_cruise_alt = std::max(route_file_cruise_alt, to_int(gps.waypoints[i].altitude_m * kGpsFeetPerMetre));
-    }
-    mark_route_end(Route::Modified);
+    mod_route_bod_pos = bod;
 }
 
 bool IsSameFix(const NavRecord& item, const RouteLeg& leg) {

@@ -112,7 +112,8 @@ bool StoreAltitude(int leg, const std::string& word) {
 bool StoreSpeed(RouteLeg& fix, double speed) {
     if (speed < 100 || speed > 400) return false;
     fix.ias = speed;
-    fix.Restr = fix.Restr == kRestrAltitude ? kRestrSpeedAndAltitude : kRestrSpeed;
+    // A new speed alone leaves an altitude restriction of the leg binding.
+    fix.Restr = has_descent_restriction(fix) ? kRestrSpeedAndAltitude : kRestrSpeed;
     return true;
 }
 

@@ -133,7 +133,15 @@ std::string NextFixName(const std::string& stem) {
     return format("%s%02d", stem.c_str(), highest + 1);
 }
 
-void CopyCandidateToSelWpt(int n) { wpt_candidates[1] = wpt_candidates[n]; }
+void CopyCandidateToSelWpt(int n) {
+    const NavRecord chosen = wpt_candidates[n];
+    NavRecord& first = wpt_candidates[1];
+    first.ident = chosen.ident;
+    first.lat = chosen.lat;
+    first.lon = chosen.lon;
+    first.type = chosen.type;
+    first.freq = chosen.freq;
+}
 
 void CopyCandidateToRefWpt(int n) {
     const NavRecord& candidate = wpt_candidates[n];

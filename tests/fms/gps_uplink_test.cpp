@@ -57,6 +57,29 @@ TEST_F(GpsUplink, LeavesTheLegBeingFlownAloneAndStopsAtAFullRoute) {
     EXPECT_EQ(ActWpt[0].FrId, "A");
 }
 
+TEST_F(GpsUplink, LeavesNothingOfTheOldRouteAndStepsTheStateOnce) {
+    const struct {
+        int before, after;
+    } states[] = {{kRouteNone, kRouteBuilding},
+                  {kRouteBuilding, kRouteComplete},
+                  {kRouteComplete, kRouteComplete},
+                  {kRouteActive, kRouteModified},
+                  {kRouteModified, kRouteModified}};
+    Add(u"ONE", 1, 1);
+    Add(u"TWO", 1, 2);
+    for (const auto& [before, after] : states) {
+        EnterRoute("ORIG A B C DEST");
+        mod_route[0].note1 = "27";
+        mod_route[0].pred_mach = 0.7;
+        fms_fpln_active = before;
+        UplinkGpsRoute();
+        EXPECT_EQ(fms_fpln_active, after) << before;
+        EXPECT_EQ(Modified(), "ONE TWO");
+        EXPECT_EQ(mod_route[0].note1 + mod_route[2].ident + mod_route[3].ident, kEndMark);
+        EXPECT_EQ(mod_route[0].pred_mach, 0);
+    }
+}
+
 TEST_F(GpsUplink, WithoutAPlanChangesNothing) {
     FlyRoute("ORIG A DEST");
     UplinkGpsRoute();

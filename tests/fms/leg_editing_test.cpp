@@ -171,5 +171,15 @@ TEST(LegEditing, Restrictions) {
     }
 }
 
+TEST(LegEditing, ANewSpeedKeepsTheAltitudeRestriction) {
+    EnterRoute("ORIG A B DEST");
+    for (const char* text : {"250/10000", "240/"}) {
+        gnlu_scratchpad = text;
+        EnterLegRestriction(2);
+    }
+    const RouteLeg& leg = mod_route[2];
+    EXPECT_EQ(std::tie(leg.ias, leg.alt, leg.Restr), std::tie(240.0, 10000.0, kRestrSpeedAndAltitude));
+}
+
 }  // namespace
 }  // namespace corvane::equator

@@ -47,7 +47,7 @@ RouteLeg LegOf(const GpsWaypoint& waypoint) {
     return leg;
 }
 
-// The uplinked plan replaces every leg; the bottom of descent keeps its index until EXEC works it out again.
+// The uplinked plan takes the place of every leg, from fresh slots; the bottom-of-descent index is left as it stands.
 void CopyWaypoints(const GpsData& gps) {
     const int bod = mod_route_bod_pos;
     remove_legs(Route::Modified, 0, mod_route_last);

@@ -178,7 +178,7 @@ TEST(LegEditing, ANewSpeedKeepsTheAltitudeRestriction) {
         EnterLegRestriction(2);
     }
     const RouteLeg& leg = mod_route[2];
-    EXPECT_EQ(std::tie(leg.ias, leg.alt, leg.Restr), std::tie(240.0, 10000.0, kRestrSpeedAndAltitude));
+    EXPECT_EQ(std::tie(leg.ias, leg.alt, leg.Restr), std::tuple(240.0, 10000.0, kRestrSpeedAndAltitude));
 }
 
 }  // namespace

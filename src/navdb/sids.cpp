@@ -34,8 +34,9 @@ void start_at_runway(SidReading& reading, std::string_view ident) {
 }
 
 // "27B" stands for both parallels; a list of runways stands for its first.
+// The runway text itself stays as written, so that the next climb can tell whether it is flown from the same runway.
 void start_at_runway_of_climb(SidReading& reading, const ProcedureRecord& sid) {
-    std::string& text = reading.runway;
+    std::string text = reading.runway;
     if (is_for_all_runways(text)) text = sid.runways;
     if (const int comma = position_of(text, ","); comma > 1) text.resize(comma);
     const bool any_parallel = char_at(text, 2) == 'B' || length(text) >= 5;
@@ -44,20 +45,19 @@ void start_at_runway_of_climb(SidReading& reading, const ProcedureRecord& sid) {
     });
 }
 
+// A climb continues the legs before it while it is flown from the same runway, and starts at that runway's threshold
+// otherwise. Other codes without a position of their own continue the last leg.
 void find_start_of_coded_leg(SidReading& reading, ProcedureRecord& sid, const ProcedureLine& line) {
     const bool has_legs = sid.leg_count > 0;
-    bool follows_last_leg = has_legs && !line.has_position(kLatitude);
     if (code_has(line[kFix], "/UA")) {
         reading.runway = line[kRunway];
-        if (has_legs && reading.runway == reading.previous_runway) {
-            follows_last_leg = true;
-        } else {
+        if (has_legs && reading.runway == reading.previous_runway)
+            reading.reference = end_of(last_leg(sid));
+        else
             start_at_runway_of_climb(reading, sid);
-            // The climb from another runway does not continue the legs of the runway before it.
-            follows_last_leg &= is_for_all_runways(line[kRunway]) || line[kRunway] == last_leg(sid).rwy_text;
-        }
+    } else if (has_legs && !line.has_position(kLatitude) && !code_has(line[kFix], "/VT")) {
+        reading.reference = end_of(last_leg(sid));
     }
-    if (follows_last_leg && !code_has(line[kFix], "/VT")) reading.reference = end_of(last_leg(sid));
 }
 
 // False when the code gives no leg.

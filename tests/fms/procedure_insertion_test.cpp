@@ -174,6 +174,21 @@ TEST(ProcedureInsertion, EmptyRoutesGetAStart) {
     EXPECT_EQ(Modified(), "ORIG Z");
 }
 
+TEST(ProcedureInsertion, ApproachIntoTheActiveRouteLeavesADirectToActive) {
+    FlyRoute("ORIG A B DEST", 2);
+    stpos = kDirectToSlot;
+    Approach("F G");
+    InsertApproachActive();
+    EXPECT_EQ(Active(), "ORIG A B F G DEST");
+    EXPECT_EQ(stpos, kDirectToSlot);
+
+    // A lone fix other than the present position gives way to the approach.
+    ClearActiveRoute();
+    append_leg(Route::Active, fix_leg("Z", 0, 11, "I"));
+    InsertApproachActive();
+    EXPECT_EQ(Active(), "F G DEST");
+}
+
 TEST(AirwayLegs, AreFlownEitherWayAndRemovedAsOneRow) {
     FlyWithHold("ORIG S B DEST", 1, 2);
     Airway(1, 4, 2);

@@ -88,6 +88,8 @@ TEST_P(CodedLegs, SidLegsEndWhereTheChartSays) {
         {"S /T180/UA2500 2500 18B", "TR180", -1.167, 0},
         {"S /T360/UA2500 2500 ---\nS /T090/UA2500 2500 ---", "TR090", 3.167, 3.167},
         {"S /T360/UA2500 2500 36\nS /T180/UA2500 2500 18L", "TR180", -1.167, 0},
+        // "---" after a leg of runway 36 is another runway text: the climb starts again at the SID's runway.
+        {"S /T360/UA2500 2500 36\nS /T090/UA2500 2500 ---", "TR090", 0, 3.167},
         // Chords of 2.5 NM for half a circle, 1.768 NM for a quarter and for three quarters.
         {"S /RT/T180/UA4000 4000 36", "TR180", -3.833, 2.5},
         {"S /LT/T180/UA4000 4000 36", "TR180", -3.833, -2.5},

@@ -59,6 +59,7 @@ TEST(GreatCircle, PointAtCourseAndDistance) {
 
 TEST(GreatCircle, Intersection) {
     constexpr double kUntouched = 777;
+    constexpr double kRadPerDeg = 0.017453292519943295;
     const struct {
         double lat1, lon1, crs1, lat2, lon2, crs2, lat3, lon3;
     } cases[] = {
@@ -67,6 +68,8 @@ TEST(GreatCircle, Intersection) {
         {-50, 10, 135, -50, 11, 225, -50.318, 10.5},
         {50, 179.5, 45, 50, -179.5, 315, 50.318, 180},
         {-1, 5, 360, 0, 4, 90, 0, 5},
+        // Over the pole, 180 degrees of longitude from point 1; point 2 heads for the vertex at 80N 135E.
+        {80, 0, 360, 80, 90, std::atan(1 / std::sin(80 * kRadPerDeg)) / kRadPerDeg, 80, 180},
         {0, 0, 90, 0, 1, 90, kUntouched, kUntouched},       // the same great circle
         {50, 10, 45, 50, 11, 225, kUntouched, kUntouched},  // to opposite sides
         {50, 10, 45, 50, 10, 315, kUntouched, kUntouched},  // from one point

@@ -71,15 +71,20 @@ void serve_all(GaugeService service) {
     for (Instance& instance : panel.instances) serve(instance, service);
 }
 
+// Each callback is a call into the module of its own, so the key hook hears its events before the next one runs.
 void compute_elements(Instance& instance) {
+    const auto call = [](ElementCallback callback, Element& record, double& result) {
+        if (!callback) return;
+        result = callback(&record);
+        deliver_key_events();
+    };
     for (LiveElement* element : instance.computed) {
         Element& record = element->record;
         if (record.source.token != Token{}) aircraft::read_token(record.source);
-        if (record.value) element->value = record.value(&record);
-        if (record.x) element->x = record.x(&record);
-        if (record.y) element->y = record.y(&record);
+        call(record.value, record, element->value);
+        call(record.x, record, element->x);
+        call(record.y, record, element->y);
     }
-    deliver_key_events();
 }
 
 int64_t redraw_count(const Instance& instance) {

@@ -22,6 +22,8 @@ constexpr int kGap = 8, kCaptionHeight = 14, kWidestRow = 1900;
 constexpr int kSettlingFrames = 3;
 
 RectF rect(const Box& box) { return {box.x, box.y, box.width, box.height}; }
+// A one-pixel line on the pixels' centres, so that it is drawn crisp and not smeared over two rows.
+RectF outline(const RectF& box) { return {box.x + 0.5, box.y + 0.5, box.width - 1, box.height - 1}; }
 Color color_or(const Element& record, Color plain) { return record.color ? record.color : plain; }
 
 std::vector<std::string> wrap(std::string_view name, int columns) {
@@ -56,9 +58,9 @@ bool is_background(const Box& box, PixelSize gauge) {
 }
 
 void paint_image(Canvas& canvas, const Element& record, const RectF& box, bool background) {
-    if (background && !record.color) return canvas.rectangle({kPartGrey}, box);
+    if (background && !record.color) return canvas.rectangle({kPartGrey}, outline(box));
     canvas.fill_rectangle(color_or(record, kPartGrey), box);
-    canvas.rectangle({kBackdrop}, box);
+    canvas.rectangle({kBackdrop}, outline(box));
     paint_label(canvas, box, record.name, record.color ? kOpaque : kLabelGrey);
 }
 
@@ -88,7 +90,7 @@ void paint_mover(Canvas& canvas, const LiveElement& element) {
     std::string label = record.name;
     if (record.x) label += format(" %.4g", element.x);
     if (record.y) label += format(" %.4g", element.y);
-    canvas.rectangle({kPartGrey}, box);
+    canvas.rectangle({kPartGrey}, outline(box));
     paint_label(canvas, box, label, kLabelGrey);
     canvas.clip(box);
     canvas.translate(box.x + box.width / 2, box.y + box.height / 2);
@@ -126,7 +128,7 @@ void paint_ground(Canvas& canvas, const Instance& instance) {
         paint_label(canvas, rect(record.box), record.name, kDarkLamp);
     }
     for (const ClickArea& area : click_areas(instance)) {
-        canvas.rectangle({kAreaBlue}, rect(area.box));
+        canvas.rectangle({kAreaBlue}, outline(rect(area.box)));
         paint_label(canvas, rect(area.box), area.name, kLabelGrey);
     }
     for (const Surface& surface : instance.surfaces) canvas.fill_rectangle(kOpaque, rect(surface.element().box));

@@ -1,4 +1,5 @@
 // A small gauge module that uses all that the platform layer offers, to try it and the host on both systems.
+#include "base/number.h"
 #include "base/text.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
@@ -131,6 +132,23 @@ double input_text(Element& element) {
     return input();
 }
 
+// One element sends an event and the next reads what the key hook made of it: the hook must hear it in between.
+double send_input(Element& element) {
+    send_key_event(KeyEvent::SaveFlight, to_int(input()));
+    set_text(element, "sent");
+    return input();
+}
+
+double heard_text(Element& element) {
+    const double heard = read_named_var("probe_heard");
+    set_text(element, format("%.0f", heard));
+    return heard;
+}
+
+void hear_key(KeyEvent event, int value) {
+    if (event == KeyEvent::SaveFlight) write_named_var("probe_heard", value);
+}
+
 GaugeDef panel_gauge() {
     constexpr uint32_t kEveryFlag = kMouseLeft | kMouseRight | kMouseLeftDrag | kMouseLeftRelease | kMouseRepeat;
     return {
@@ -145,6 +163,8 @@ GaugeDef panel_gauge() {
             element::slider("slider", {260, 10, 30, 20}, {}, input),
             element::moving_image("drum", {300, 10, 30, 60}, {}, input, 2),
             element::sprite("sprite", {340, 10, 50, 50}, input, {}, input),
+            element::string("sender", {10, 50, 60, 20}, 4, send_input),
+            element::string("echo", {10, 75, 60, 20}, 4, heard_text),
         },
         {
             area::button("covering", {10, 110, 20, 20}, [] { write_named_var("probe_covered", 1); }),
@@ -157,6 +177,8 @@ GaugeDef panel_gauge() {
             area::button("throw", {350, 110, 40, 40}, [] { throw std::runtime_error("probe exception"); }),
         },
         [](GaugeHeader& gauge, GaugeService service) {
+            if (service == GaugeService::Connect) register_key_handler(hear_key);
+            if (service == GaugeService::Disconnect) unregister_key_handler();
             if (service != GaugeService::PreDraw) return;
             apply_show_rules(gauge);
             write_named_var("probe_clicks", clicks);

@@ -42,14 +42,18 @@ void take_system_event(uint32_t event, uint32_t data) {
     sim_connect->transmit(tcas_sim_connection, kUserAircraft, kViewEvent, data, kStandardPriority, kGroupIsPriority);
 }
 
+// The host's client library calls this directly, so it is an entry of its own.
 void tcas_sim_event_proc(const SimMessage* message) {
-    switch (message->kind) {
-        case SimMessageKind::Event: take_system_event(message->event_id, message->data); [[fallthrough]];
-        case SimMessageKind::Open:
-        case SimMessageKind::Frame:
-        case SimMessageKind::ObjectData: subscribe_system_events(); break;
-        default: break;
-    }
+    guarded([message] {
+        if (!message) return;
+        switch (message->kind) {
+            case SimMessageKind::Event: take_system_event(message->event_id, message->data); [[fallthrough]];
+            case SimMessageKind::Open:
+            case SimMessageKind::Frame:
+            case SimMessageKind::ObjectData: subscribe_system_events(); break;
+            default: break;
+        }
+    });
 }
 
 void tcas_module_init() {

@@ -47,12 +47,15 @@ Estimate estimate_for_fix(double distance) {
     return {distance, time, gnlu_fuel_after(time.value_or(0))};
 }
 
+// Before the top of climb a slow or unknown mean speed gives way to a fixed one, so that the destination has a time
+// even while parked on a route without speeds.
 Estimate estimate_for_destination() {
     const double cruise_speed = fms_ground_speed < kFlyingSpeed ? planned_tas() : fms_ground_speed;
-    if (!(cruise_speed > 0)) return {dist_to_dest, {}, 0};
-    const double speed = gnlu_speed_to_destination(cruise_speed);
-    const FlightTime time = gnlu_flight_time(dist_to_dest, speed < kFlyingSpeed && toc == 0 ? kAssumedSpeed : speed);
-    return {dist_to_dest, time, std::max(gnlu_fuel_after(time.value_or(0), gnlu_flow_factor(speed)), 0.0)};
+    const double speed = cruise_speed > 0 ? gnlu_speed_to_destination(cruise_speed) : 0;
+    const bool assumed = toc == 0 && !(speed >= kFlyingSpeed);
+    const FlightTime time = gnlu_flight_time(dist_to_dest, assumed ? kAssumedSpeed : speed);
+    const double flow_factor = speed > 0 ? gnlu_flow_factor(speed) : 1;
+    return {dist_to_dest, time, std::max(gnlu_fuel_after(time.value_or(0), flow_factor), 0.0)};
 }
 
 void draw_estimate(const GnluScreen& screen, int y, int box_y, const Estimate& estimate) {

@@ -193,5 +193,21 @@ TEST(PositionText, IsCutNotRoundedAndWestPositive) {
     }
 }
 
+TEST(PositionText, ReadsFieldsAtTheirColumns) {
+    const struct {
+        const char *lat_text, *lon_text;
+        double lat, lon;
+    } cases[] = {{"N47:26:58", "W122:04:05", 47 + 26 / 60.0 + 58 / 3600.0, 122 + 4 / 60.0 + 5 / 3600.0},
+                 {"S33:30:00", "E70:15:00", 33.5, 70.25},  // two-digit degrees of longitude
+                 {"N05", "W", 5, 0},                       // missing fields count 0
+                 {"NXX:YY:ZZ", "E151:XX:36", 0, 151.01}};
+    for (const auto& c : cases) {
+        double lat = -1, lon = -1;
+        ParseDmsLatLon(c.lat_text, c.lon_text, lat, lon);
+        EXPECT_NEAR(lat, c.lat, 1e-9) << c.lat_text;
+        EXPECT_NEAR(lon, c.lon, 1e-9) << c.lon_text;
+    }
+}
+
 }  // namespace
 }  // namespace corvane

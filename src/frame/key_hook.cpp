@@ -1,6 +1,7 @@
 #include "frame/key_hook.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "autoflight/modes.h"
@@ -65,9 +66,18 @@ void press_speed_button() {
 }
 
 // Once LNAV has joined its leg, the bug shows LNAV's steering and not the pilot's choice.
+// The window's named variable follows too, for the 3D cockpit's heading and altitude windows.
 void follow_heading_bug() {
-    if ((lnav == 0 || lnav_init_mode == 1) && hdg_bug_echo_skip == 0) hdg_window_val = fsv.heading_bug();
+    if ((lnav == 0 || lnav_init_mode == 1) && hdg_bug_echo_skip == 0) {
+        hdg_window_val = fsv.heading_bug();
+        write_named_var("hdg_window_val", hdg_window_val);
+    }
     if (hdg_bug_echo_skip == 1) hdg_bug_echo_skip = 0;
+}
+
+void follow_selected_altitude() {
+    alt_window_val = fsv.alt_selected();
+    write_named_var("alt_window_val", alt_window_val);
 }
 
 void work_glareshield(KeyEvent event) {
@@ -76,7 +86,7 @@ void work_glareshield(KeyEvent event) {
     if (event == ApproachHoldToggle) app_button();
     if (is_one_of(event, {AirspeedHoldToggle, MachHoldToggle})) press_speed_button();
     if (is_one_of(event, {HeadingBugIncrease, HeadingBugDecrease, HeadingBugSet})) follow_heading_bug();
-    if (is_one_of(event, {AltitudeIncrease, AltitudeDecrease})) alt_window_val = fsv.alt_selected();
+    if (is_one_of(event, {AltitudeIncrease, AltitudeDecrease})) follow_selected_altitude();
 }
 
 struct LightSwitch {
@@ -105,7 +115,9 @@ const LightSwitch kLightSwitches[] = {
 // One switch serves both lamps, and neither position that it takes here has the taxi light on.
 void follow_landing_lights() {
     constexpr int kLanding = 1, kOff = 2;
-    taxi_landing_lights_switch = fsv.landing_lights() == 1 ? kLanding : kOff;
+    const double landing = fsv.landing_lights();
+    // A value that is not a number counts as on, as it does for the other lights.
+    taxi_landing_lights_switch = landing == 1 || std::isnan(landing) ? kLanding : kOff;
     write_named_var("taxi_landing_lights_switch", taxi_landing_lights_switch);
     if (fsv.taxi_lights() != 0) send_key_event(TaxiLightsToggle);
 }

@@ -2,62 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <vector>
+#include <cmath>
 
 #include "autoflight/state.h"
+#include "cockpit/instrument_state.h"
+#include "cockpit/state.h"
 #include "cockpit/switch_state.h"
 #include "fms/samples.h"
 #include "frame/config.h"
+#include "frame/fake_host.h"
 #include "frame/state.h"
-#include "platform/host.h"
 #include "sound/state.h"
 
 namespace corvane {
 namespace {
 
 using enum KeyEvent;
-using Events = std::vector<KeyEvent>;
 
-// Just enough of a host: it answers reads and records the rest.
-class KeyHook : public testing::Test {
+class KeyHook : public FakeHost {
 protected:
-    static inline std::map<Token, double> tokens;
-    static inline std::map<std::string, double> named;
-    static inline std::map<uint32_t, int> link_writes;
-
-    KeyHook() {
-        services_.send_key_event = [](KeyEvent event, uint32_t) { sent_.push_back(event); };
-        services_.read_token = [](ModuleVar* variable) { variable->value.number = tokens[variable->token]; };
-        services_.look_up_named = [](const char* name) -> uint32_t {
-            names_.push_back(name);
-            return names_.size() - 1;
-        };
-        services_.read_named = [](uint32_t id) { return named[names_[id]]; };
-        services_.write_named = [](uint32_t id, double value) { named[names_[id]] = value; };
-        services_.look_up_service = [](const char*) -> const void* { return &link_; };
-        link_.open = [](uint32_t) { return 1; };
-        link_.write = [](uint32_t offset, uint32_t, const void* source) {
-            link_writes[offset] = *static_cast<const uint8_t*>(source);
-            return 1;
-        };
-        link_.process = [] { return 1; };
-        link_.close = [] {};
-        ImportTable.entries[0].services = &services_;
-    }
-
     // What the hook sends in answer.
     static Events press(KeyEvent event) {
-        sent_.clear();
+        sent.clear();
         KeyEventHandler(event, 0);
-        return sent_;
+        return sent;
     }
-
-private:
-    static inline GaugeServices services_{};
-    static inline FsuipcService link_{};
-    static inline std::vector<std::string> names_;
-    static inline Events sent_;
 };
 
 TEST_F(KeyHook, LightSwitchesFollowTheHost) {
@@ -71,6 +40,33 @@ TEST_F(KeyHook, LightSwitchesFollowTheHost) {
     EXPECT_EQ(named["taxi_landing_lights_switch"], 1);
     EXPECT_EQ(named["strobe_lights_switch"], 1);
     EXPECT_EQ(beacon_lights_switch, 0);
+
+    // Neither landing position has the taxi light on; a light value that is not a number counts as on.
+    tokens = {{Token::LandingLights, 0}};
+    press(LandingLightsToggle);
+    EXPECT_EQ(named["taxi_landing_lights_switch"], 2);
+    tokens = {{Token::LandingLights, NAN}, {Token::StrobeLights, NAN}};
+    EXPECT_EQ(press(AllLightsToggle), Events{});
+    EXPECT_EQ(named["taxi_landing_lights_switch"], 1);
+    EXPECT_EQ(named["strobe_lights_switch"], 1);
+}
+
+TEST_F(KeyHook, EventsThatOnlyTakeNoteOfTheHost) {
+    calculated["(A:AUTOPILOT ALTITUDE LOCK VAR, feet)"] = 12000;
+    EXPECT_EQ(press(AltitudeIncrease), Events{});
+    EXPECT_EQ(alt_window_val, 12000);
+    EXPECT_EQ(named["alt_window_val"], 12000);
+    press(ParkingBrakeToggle);
+    EXPECT_EQ(pending_panel_sound, PanelSoundCode::ParkingBrake);
+    press(EngineAutoStart);
+    EXPECT_EQ(autostart_active, 1);
+
+    // Only the classic series turns its course knobs after the host's.
+    press(Course1Increase);
+    EXPECT_EQ(nav_obs_sync_pending, 0);
+    classic_series = 1;
+    press(Course1Decrease);
+    EXPECT_EQ(nav_obs_sync_pending, 1);
 }
 
 TEST_F(KeyHook, HeadingWindowIgnoresLnavAndItsOwnEcho) {
@@ -81,8 +77,10 @@ TEST_F(KeyHook, HeadingWindowIgnoresLnavAndItsOwnEcho) {
     hdg_bug_echo_skip = 1;
     press(HeadingBugSet);
     EXPECT_EQ(hdg_window_val, 0);
+    EXPECT_FALSE(named.contains("hdg_window_val"));
     press(HeadingBugIncrease);
     EXPECT_EQ(hdg_window_val, 123);
+    EXPECT_EQ(named["hdg_window_val"], 123);
 }
 
 TEST_F(KeyHook, CutOffStopsOnlyRunningEngines) {

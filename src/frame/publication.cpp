@@ -18,6 +18,9 @@ namespace {
 struct Publication {
     const char* name;
     const int* source;
+    const double* number = nullptr;  // in place of `source`
+
+    double value() const { return source ? *source : *number; }
 };
 
 constexpr Publication kControls[] = {
@@ -65,6 +68,7 @@ constexpr Publication kControls[] = {
     {"eng_start_switch", &eng_start_switch_pos},
     {"eng_srm_switch", &eng_srm_switch},
     {"ehsi_mode", &ehsi_mode},
+    {"ehsi_rng", nullptr, &ehsi_rng},
     {"ehsi_crs_mode", &ehsi_crs_mode},
     {"fuel_l_stdby_pump_switch", &fuel_l_stdby_pump_switch},
     {"fuel_r_stdby_pump_switch", &fuel_r_stdby_pump_switch},
@@ -165,7 +169,6 @@ void publish_lights() {
 }
 
 void publish_settings() {
-    write_named_var("ehsi_rng", ehsi_rng);
     write_named_var("kv_pfd_brt", pfd_brt_knob);
     write_named_var("kv_nd_brt", nd_brt_knob);
     write_named_var("alt_window_val", alt_window_val);
@@ -175,6 +178,7 @@ void publish_settings() {
     write_named_var("kv_wt_unit", WeightUnit == "KGS");
     write_named_var("kv_cabin_announcements", PlayAnnouncements);
     write_named_var("ldg_checklist", LdgCheckList);
+    write_named_var("fd_style", FlightDirectorType);
     write_named_var("panel_mode", lite_mode);
 }
 
@@ -183,12 +187,12 @@ bool on_approach() { return ra_ft_sampled > 500 && ra_ft_sampled < 5000 && vs_sa
 }  // namespace
 
 void PublishLvars() {
-    for (const auto& [name, source] : kControls) write_named_var(name, *source);
+    for (const Publication& control : kControls) write_named_var(control.name, control.value());
     publish_lights();
     publish_settings();
     if (lite_mode == 1) QuickCockpitSetup();
     if (ShowPushBackTruck == 1) write_named_var("pushbacktruck", 1);
-    for (const auto& [name, source] : kModes) write_named_var(name, *source);
+    for (const Publication& mode : kModes) write_named_var(mode.name, mode.value());
     ReadCommOnoffVars();
     // In the air, V2 + 10 must not replace the speed that is being flown.
     set_speed_bugs(on_approach() && set_spd_bugs_flag < kLandingBugs ? kLandingBugs : kTakeoffBugs, fsv.on_ground());

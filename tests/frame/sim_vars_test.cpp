@@ -1,0 +1,140 @@
+// The getters that convert, combine or remember what the host hands over.
+#include "frame/sim_vars.h"
+
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "frame/config.h"
+#include "frame/fake_host.h"
+#include "frame/state.h"
+
+namespace corvane {
+namespace {
+
+class SimVarsTest : public FakeHost {};
+
+TEST_F(SimVarsTest, AirspeedFollowsTheHostGeometrically) {
+    tokens[Token::Airspeed] = 100;
+    EXPECT_NEAR(fsv.airspeed(), 30, 1e-9) << "the filter starts at 0";
+    EXPECT_NEAR(fsv.airspeed(), 51, 1e-9);
+    EXPECT_NEAR(fsv.airspeed(), 65.7, 1e-9);
+    tokens[Token::Airspeed] = 65.7;
+    EXPECT_NEAR(fsv.airspeed(), 65.7, 1e-9);
+}
+
+TEST_F(SimVarsTest, PositionAndAirDataInTheCallersUnits) {
+    const struct {
+        double raw, longitude;
+    } longitudes[] = {
+        {0, 0},
+        {281474976710656.0 / 4, 90},
+        {140737488355332.0, 180},         // the last raw value that stays east
+        {140737488355332.0 + 0.5, -180},  // just beyond, the western equivalent
+        {281474976710656.0 * 0.75, -90},
+    };
+    for (const auto& [raw, longitude] : longitudes) {
+        tokens[Token::Longitude] = raw;
+        EXPECT_NEAR(fsv.longitude(), longitude, 1e-6) << "raw " << raw;
+    }
+    tokens[Token::Latitude] = 111130.555557 * 51.5;
+    EXPECT_NEAR(fsv.latitude(), 51.5, 1e-9);
+    tokens[Token::VerticalSpeed] = -1300.48;
+    EXPECT_NEAR(fsv.vs_fpm(), -1000, 1e-9);
+    tokens[Token::RadioHeight] = 100;
+    EXPECT_NEAR(fsv.ra_ft(), 328.08399, 1e-9);
+    tokens[Token::Engine1OilTemp] = 491.69 + 90 * 1.8;
+    EXPECT_NEAR(fsv.eng1_oil_temp(), 90, 1e-9);
+    tokens[Token::Engine2OilPressure] = 144 * 60;
+    EXPECT_NEAR(fsv.eng2_oil_pressure(), 60, 1e-9);
+    tokens[Token::TotalAirTemp] = -0.5;
+    EXPECT_EQ(fsv.tat(), -128);
+    EXPECT_EQ(fsv.ground_altitude(), 0);
+
+    simver = 9;
+    tokens[Token::Bank] = 10;
+    tokens[Token::BankGeneration9] = 20;
+    EXPECT_EQ(fsv.bank_angle(), 20);
+    simver = 10;
+    EXPECT_EQ(fsv.bank_angle(), 10);
+}
+
+TEST_F(SimVarsTest, LocalizerCourseIsMagneticAndNeverZero) {
+    const struct {
+        double localizer, variation, course;
+    } cases[] = {
+        {10, 10, 360},
+        {5, -10, 15},
+        {355, -10, 5},
+        {90, 5, 85},
+    };
+    for (const auto& [localizer, variation, course] : cases) {
+        calculated["(A:NAV LOCALIZER:1,degrees)"] = localizer;
+        tokens[Token::MagVar] = variation;
+        EXPECT_EQ(fsv.nav1_loc_course(), course) << localizer << " " << variation;
+    }
+}
+
+TEST_F(SimVarsTest, RadiosDecodeTheirWords) {
+    words[Token::Com1Frequency] = 0x1850;
+    words[Token::Nav2Standby] = 0x0810;
+    words[Token::TransponderCode] = 0x7700;
+    EXPECT_NEAR(fsv.com_freq(), 118.5, 1e-9);
+    EXPECT_NEAR(fsv.nav2_stby_freq(), 108.1, 1e-9);
+    EXPECT_EQ(fsv.xpdr_code(), 7700);
+    EXPECT_NEAR(fsv.com2_freq(), 100.0, 1e-9) << "a radio that the host does not answer";
+
+    words[Token::Adf1Frequency] = 0x345;
+    words[Token::Adf1Extension] = 0x105;
+    EXPECT_NEAR(fsv.adf_frequency(), 1345.5, 1e-9);
+    words[Token::Adf1Extension] = 0x5;
+    EXPECT_NEAR(fsv.adf_frequency(), 345.5, 1e-9);
+
+    words[Token::Nav1Code] = 0xC0;
+    EXPECT_EQ(fsv.vor1_glideslope(), 1);
+    EXPECT_EQ(fsv.vor1_is_localizer(), 1);
+    words[Token::Nav1Code] = 0x80;
+    EXPECT_EQ(fsv.vor1_glideslope(), 0);
+    EXPECT_EQ(fsv.vor1_is_localizer(), 1);
+}
+
+TEST_F(SimVarsTest, FuelFlowFallsBackAsEngineOneDecides) {
+    tokens = {{Token::Engine1FuelFlow, 0},           {Token::Engine2FuelFlow, 500},
+              {Token::Engine1FuelFlowFallback, 100}, {Token::Engine2FuelFlowFallback, 100},
+              {Token::Engine3FuelFlowFallback, 100}, {Token::Engine4FuelFlowFallback, 100}};
+    EXPECT_EQ(fsv.fuel_flow_total(), 400);
+    EXPECT_EQ(fsv.eng1_ff(), 100);
+    EXPECT_EQ(fsv.eng2_ff(), 500);
+    tokens[Token::Engine1FuelFlow] = 300;
+    EXPECT_EQ(fsv.fuel_flow_total(), 800) << "engines 3 and 4 read 0 in the first set";
+}
+
+TEST_F(SimVarsTest, TotalFuelOnlyEverLowersTheLowestTotal) {
+    tokens = {{Token::FuelWeightPerGallon, 6.7},  {Token::TankCenterLevel, 1 << 23},
+              {Token::TankCenterCapacity, 100},   {Token::TankLeftMainLevel, 1 << 22},
+              {Token::TankLeftMainCapacity, 200}, {Token::TankRightTipLevel, 1 << 21},
+              {Token::TankRightTipCapacity, 40}};
+    lowest_total_fuel = 5000;
+    EXPECT_NEAR(fsv.total_fuel(), 670 + 670 + 67, 1e-9);
+    EXPECT_NEAR(lowest_total_fuel, 1407, 1e-9);
+    tokens[Token::TankCenterCapacity] = 200;  // refuelled
+    EXPECT_NEAR(fsv.total_fuel(), 2077, 1e-9);
+    EXPECT_NEAR(lowest_total_fuel, 1407, 1e-9);
+}
+
+TEST_F(SimVarsTest, CalculatorReadsAndPayload) {
+    for (int station = 1; station <= 20; ++station) {
+        calculated[format("(A:Payload Station Weight:%d,pounds)", station)] = station;
+    }
+    EXPECT_EQ(fsv.payload_weight(), 210);
+    calculated["(A:DECISION HEIGHT,FEET)"] = 200.7;
+    tokens[Token::DecisionHeight] = 150;
+    simver = 10;
+    EXPECT_EQ(fsv.decision_height(), 200) << "taken as an integer";
+    simver = 9;
+    EXPECT_EQ(fsv.decision_height(), 150);
+    calculated["(A:ADF ACTIVE FREQUENCY:2,number)"] = 352500;
+    EXPECT_NEAR(fsv.adf2_active_frequency(), 352.5, 1e-9);
+}
+
+}  // namespace
+}  // namespace corvane

@@ -25,6 +25,7 @@ protected:
     static inline std::vector<std::string> released;
     static inline std::map<uint32_t, int> link_writes;
     static inline Events sent;
+    static inline bool fsuipc_opens = true;
 
     FakeHost() {
         tokens.clear();
@@ -57,7 +58,8 @@ protected:
             return 1;
         };
         services_.look_up_service = [](const char*) -> const void* { return &link_; };
-        link_.open = [](uint32_t) { return 1; };
+        fsuipc_opens = true;
+        link_.open = [](uint32_t) -> int32_t { return fsuipc_opens; };
         link_.write = [](uint32_t offset, uint32_t, const void* source) {
             link_writes[offset] = *static_cast<const uint8_t*>(source);
             return 1;

@@ -158,6 +158,17 @@ TEST_F(KeyHook, ThrottlesAreLockedAgainOnRequest) {
     EXPECT_EQ(link_writes[0x310A], 0x18);
     EXPECT_EQ(throttle_locked, 1);
     EXPECT_EQ(throttle_relock_request, 0);
+
+    // Without the link the request still clears, and nothing is locked.
+    link_writes.clear();
+    throttle_locked = 0;
+    fsuipc_opens = false;
+    throttle_relock_request = 1;
+    press(AutopilotToggle);  // the echo latch is still set from the re-lock above
+    press(ThrottleSet);
+    EXPECT_TRUE(link_writes.empty());
+    EXPECT_EQ(throttle_locked, 0);
+    EXPECT_EQ(throttle_relock_request, 0);
 }
 
 }  // namespace

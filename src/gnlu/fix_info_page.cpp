@@ -70,8 +70,12 @@ void draw_pair(const GnluScreen& screen, const FixInfoEntry& fix, const FixRadia
 void draw_fix(const GnluScreen& screen, const FixInfoEntry& fix) {
     double distance = 0, course = 0;
     gc_dist_crs(aircraft::lat, aircraft::lon, fix.lat, fix.lon, distance, course);
-    double radial = true_to_magnetic(course + 180);
+    // The bearing to the fix, turned round; a radial of exactly 0 is called 360.
+    double radial = course - mag_var_used;
     if (radial < 0.5) radial += 360;
+    radial += 180;
+    if (radial >= 360) radial -= 360;
+    if (radial == 0) radial = 360;
     screen.data(5, 43, fix.ident);
     // The column leaves room for a navaid's ident only.
     screen.data(std::max(70, 14 + 17 * length(fix.ident)), 43, format("%03.0f /%-.1f", radial, distance));

@@ -14,6 +14,7 @@ namespace {
 constexpr int kFixPages = 2;
 constexpr int kLongestEntry = 12;
 constexpr double kSlowestEtaSpeed = 75;  // kt
+constexpr int kCharWidth = 17;           // of the large font, near enough
 
 void fix_key(FixInfoEntry& fix) {
     if (gnlu_delete_armed()) {
@@ -56,15 +57,18 @@ void pair_key(FixRadialDistance& pair) {
 }
 
 void draw_pair(const GnluScreen& screen, const FixInfoEntry& fix, const FixRadialDistance& pair, int y) {
+    const std::string distance = pair.distance == 0 ? "---" : format("%.1f", pair.distance);
     screen.data(5, y, pair.radial == 0 ? "---" : format("%03.0f", pair.radial));
-    screen.data(70, y, pair.distance == 0 ? "---" : format("%.1f", pair.distance));
+    screen.data(70, y, distance);
     if (fms_ground_speed <= kSlowestEtaSpeed || pair.radial <= 0 || pair.distance <= 0) return;
 
     GeoPoint point;
     gc_point(fix.lat, fix.lon, magnetic_to_true(pair.radial), pair.distance, point.lat, point.lon);
     const double to_go = gc_dist(point.lat, point.lon, aircraft::lat, aircraft::lon);
-    screen.data(145, y, gnlu_utc_after(to_go / fms_ground_speed) + "Z");
-    screen.data(230, y, format("%3.1f", to_go));
+    // A distance of 100 NM or more would run into the ETA, and the ETA then into the distance to go.
+    const double eta_x = std::max(145, 76 + kCharWidth * length(distance));
+    screen.data(eta_x, y, gnlu_utc_after(to_go / fms_ground_speed) + "Z");
+    screen.data(std::max(230.0, eta_x + 85), y, format("%3.1f", to_go));
 }
 
 void draw_fix(const GnluScreen& screen, const FixInfoEntry& fix) {
@@ -78,7 +82,7 @@ void draw_fix(const GnluScreen& screen, const FixInfoEntry& fix) {
     if (radial == 0) radial = 360;
     screen.data(5, 43, fix.ident);
     // The column leaves room for a navaid's ident only.
-    screen.data(std::max(70, 14 + 17 * length(fix.ident)), 43, format("%03.0f /%-.1f", radial, distance));
+    screen.data(std::max(70, 14 + kCharWidth * length(fix.ident)), 43, format("%03.0f /%-.1f", radial, distance));
 
     int y = 88;
     for (const FixRadialDistance& pair : fix.pairs) {

@@ -1,4 +1,6 @@
 // The RTE page's entries on its VIA and TO rows.
+#include <algorithm>
+
 #include "fms/airway_legs.h"
 #include "fms/leg_editing.h"
 #include "fms/procedures.h"
@@ -62,7 +64,7 @@ int first_leg_named(const std::string& ident, int from) {
 bool shorten_to_later_row(int row) {
     bool is_listed = false;
     for (int later = row; later <= route_via_count; ++later) is_listed |= rte_row(later).to == gnlu_scratchpad;
-    const int target = first_leg_named(gnlu_scratchpad, row);
+    const int target = first_leg_named(gnlu_scratchpad, std::max(row, 1));  // the origin is no target
     if (!is_listed || target < 1) return false;
     if (const int leg = first_leg_named(rte_row(row).to, row); leg >= 0) DirectTo(leg, target);
     return true;

@@ -1,5 +1,6 @@
 // The DHSET panel: the decision-height knob and the brightness knobs of the EADI and the EHSI.
 #include <algorithm>
+#include <cmath>
 
 #include "cockpit/control.h"
 #include "cockpit/instrument_state.h"
@@ -25,7 +26,8 @@ void turn_dh_knob(int click) { click == kLeftClick ? kv_dh_dec() : kv_dh_inc(); 
 void turn_brightness_knob(const char* name, double& knob, double& brightness, int click) {
     if (click == kLeftClick && knob > 0) knob -= kBrightnessStep;
     if (click == kRightClick && knob < 1) knob += kBrightnessStep;
-    brightness = knob = std::clamp(knob, 0.0, 1.0);
+    // Whole steps, so that ten clicks down reach a dark screen rather than a remainder of the sums.
+    brightness = knob = std::clamp(std::round(knob / kBrightnessStep) * kBrightnessStep, 0.0, 1.0);
     write_named_var(name, knob);
 }
 

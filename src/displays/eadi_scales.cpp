@@ -84,8 +84,8 @@ void draw_decision_height(const EadiScreen& screen, double height, bool below_mi
     const bool nearing = vs_sampled < 0 && ra_ft_sampled <= height + 50;
     if (below_minimums && airborne_latch == 1) {
         screen.text(15, screen.amber, 120, 100, "DH");
-    } else if (height >= ra_ft_sampled || (nearing && global_flash_ctr < 8)) {
-        screen.text(12, screen.sky, 125, 100, "DH");
+    } else if (nearing ? global_flash_ctr < 8 : height >= ra_ft_sampled) {
+        screen.text(12, screen.sky, 125, 100, "DH");  // flashes while still descending onto the minimum
     }
     screen.text(12, screen.sky, 120, 113, format("%3.0f", height));
 }

@@ -1,0 +1,62 @@
+// Which of the EICAS's readouts each bus keeps alive. The engines stand still, so every reading is 0.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "cockpit/state.h"
+#include "displays/render.h"
+#include "frame/config.h"
+
+namespace corvane {
+namespace {
+
+struct Text {
+    std::string text;
+    double x, y;
+};
+std::vector<Text> texts;
+
+void redraw() {
+    StandInSurface screen{nullptr, {254, 462}};
+    screen.record = [](StandInSurface*, const DrawnMark* mark) {
+        if (mark->kind == MarkKind::Text && mark->text[strspn(mark->text, " ")] != 0) {
+            texts.push_back({mark->text, mark->points[0], mark->points[1]});
+        }
+    };
+    DisplaySurface surface;
+    texts.clear();
+    render_eicas(surface, &screen, screen.size, 1);
+}
+
+// Texts that are not blank, with their top left corner within the rows.
+int shown_in_rows(double top, double bottom) {
+    return static_cast<int>(std::ranges::count_if(texts, [&](const Text& t) { return t.y >= top && t.y <= bottom; }));
+}
+
+TEST(Eicas, EachReadoutGoesWithItsOwnBus) {
+    WeightUnit = "LBS";
+    const struct {
+        int ess_ac, ess_dc, emer_dc;
+        bool small_values, references_and_n1, cores, flow, fuel;
+    } cases[] = {
+        {1, 1, 1, true, true, true, true, true},
+        {1, 1, 0, true, true, false, true, false},  // fuel flow and N1 keep to essential DC
+        {1, 0, 1, true, false, true, false, true},
+        {0, 0, 0, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        ess_ac_powered = c.ess_ac, ess_dc_powered = c.ess_dc, emer_dc_powered = c.emer_dc;
+        redraw();
+        SCOPED_TRACE(testing::Message() << c.ess_ac << c.ess_dc << c.emer_dc);
+        EXPECT_EQ(shown_in_rows(20, 20), c.small_values ? 2 : 0);
+        EXPECT_EQ(shown_in_rows(46, 46), c.references_and_n1 ? 2 : 0);
+        EXPECT_EQ(shown_in_rows(80, 130) > 0, c.references_and_n1);  // N1 dials
+        EXPECT_EQ(shown_in_rows(170, 300) > 0, c.cores);             // EGT and N2
+        EXPECT_EQ(std::ranges::count(texts, "LBS", &Text::text), c.flow ? 2 : 0);
+        EXPECT_EQ(shown_in_rows(418, 418), c.fuel ? 2 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace corvane

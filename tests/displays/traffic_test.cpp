@@ -1,7 +1,10 @@
-// Traffic symbols and their labels. The aircraft heads east at 0 N 0 E, 8000 ft; a mile is five units.
+// Traffic symbols and their labels, and the classic dial's autopilot bug. The aircraft heads east at 0 N 0 E,
+// 8000 ft; a mile is five units at the first range.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
@@ -15,13 +18,13 @@ namespace {
 struct Mark {
     std::string text;
     Color color;
-    double x, y;  // of its first point, from the own aircraft
+    double x, y;  // of its first point
 };
 std::vector<Mark> marks;
 
 void redraw() {
     const auto record = [](StandInSurface*, const DrawnMark* mark) {
-        marks.push_back({mark->text ? mark->text : "", mark->color, mark->points[0] - 37, mark->points[1] - 60});
+        marks.push_back({mark->text ? mark->text : "", mark->color, mark->points[0], mark->points[1]});
     };
     StandInSurface context{nullptr, {74, 74}, record, nullptr};
     DisplaySurface surface{};
@@ -29,9 +32,11 @@ void redraw() {
     render_vsi_tcas(surface, &context, context.size, true);
 }
 
-bool has(std::string_view text, Color color, double x, double y) {
-    return std::ranges::any_of(
-        marks, [&](const Mark& m) { return m.text == text && m.color == color && std::hypot(m.x - x, m.y - y) < 0.5; });
+// (x, y) from the own aircraft, which the traffic view puts at (37, 60).
+bool has(std::string_view text, Color color, double x, double y, double origin_y = 60) {
+    return std::ranges::any_of(marks, [&](const Mark& m) {
+        return m.text == text && m.color == color && std::hypot(m.x - 37 - x, m.y - origin_y - y) < 0.5;
+    });
 }
 
 TEST(Traffic, IsLabelledByRelativeHeightAndThreat) {
@@ -44,9 +49,10 @@ TEST(Traffic, IsLabelledByRelativeHeightAndThreat) {
     tcas_traffic_count = 1;
     redraw();  // a count without records
 
-    TcasTarget records[2];
+    TcasTarget records[3];
     TcasTarget& target = records[1];
     target.longitude = 4.0 / 60;
+    records[2] = {.latitude = 2.0 / 60, .altitude = 8500};  // beyond the count: never drawn
     tcas_traffic = records;
     const struct {
         double above;
@@ -61,6 +67,7 @@ TEST(Traffic, IsLabelledByRelativeHeightAndThreat) {
         target.threat_level = c.threat;
         redraw();
         EXPECT_TRUE(has(c.label, c.color, c.x, c.y)) << c.label;
+        EXPECT_FALSE(has("+05", kWhite, -14, -16));
     }
 
     for (const int rate : {100, 101}) {
@@ -72,6 +79,23 @@ TEST(Traffic, IsLabelledByRelativeHeightAndThreat) {
     tcas_knob = 1;
     redraw();
     EXPECT_FALSE(has("+01", kWhite, -4, -36));
+}
+
+// The bug points from the dial's centre (37, 37) at 1000 ft/min: 70 degrees up from nine o'clock, its first corner
+// 31 units out.
+TEST(Traffic, ClassicDialShowsTheAutopilotRateOnlyInLiteMode) {
+    constexpr Color kMagenta = 0xFFFF13D5;
+    ess_ac_powered = 1;
+    tcas_knob = 0;
+    classic_series = 1;
+    ap_vs_sampled = 1000;
+    const double x = -31 * std::sin(std::numbers::pi / 9), y = -31 * std::cos(std::numbers::pi / 9);
+    for (const int mode : {0, 1}) {
+        lite_mode = mode;
+        redraw();
+        EXPECT_EQ(has("", kMagenta, x, y, 37), mode == 1) << "lite mode " << mode;
+    }
+    classic_series = lite_mode = 0;
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+// The pressurisation quadrant's signs, the thrust rating panel's readout and the diagnostics page, drawn from their
+// state.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "autoflight/state.h"
+#include "cockpit/state.h"
+#include "displays/render.h"
+
+namespace corvane {
+namespace {
+
+struct Mark {
+    MarkKind kind;
+    std::string text;
+    double x, y;  // of its first point
+};
+std::vector<Mark> marks;
+
+void record(StandInSurface*, const DrawnMark* mark) {
+    if (mark->point_count == 0) return;  // a clear
+    marks.push_back({mark->kind, mark->text ? mark->text : "", mark->points[0], mark->points[1]});
+}
+
+template <typename Render>
+void redraw(PixelSize size, const Render& render) {
+    StandInSurface context{nullptr, size, record, nullptr};
+    DisplaySurface surface{};
+    marks.clear();
+    render(surface, &context, context.size);
+}
+
+std::vector<std::string> texts() {
+    std::vector<std::string> result;
+    for (const Mark& mark : marks)
+        if (mark.kind == MarkKind::Text) result.push_back(mark.text);
+    return result;
+}
+
+bool has_text_at(std::string_view text, double x, double y) {
+    return std::ranges::any_of(marks, [&](const Mark& m) {
+        return m.kind == MarkKind::Text && m.text == text && std::abs(m.x - x) < 0.5 && std::abs(m.y - y) < 0.5;
+    });
+}
+
+bool has_outline_from(double x, double y) {
+    return std::ranges::any_of(marks, [&](const Mark& m) {
+        return m.kind == MarkKind::Outline && std::abs(m.x - x) < 0.5 && std::abs(m.y - y) < 0.5;
+    });
+}
+
+// The triangle points up for a cabin above the outside pressure, and down, from (32, 68), below it.
+TEST(Readouts, QuadrantShowsTheSizeOfThePressureDifferenceAndItsSignByTheTriangle) {
+    ess_ac_powered = 1;
+    cabin_rate = -250;
+    const struct {
+        double difference;
+        const char* shown;
+        double apex_y;
+    } cases[] = {{-0.3, "0.3", 68}, {0, "0.0", 55}, {4.46, "4.5", 55}};
+    for (const auto& c : cases) {
+        diff_press = c.difference;
+        redraw({191, 159}, render_quad);
+        EXPECT_TRUE(has_text_at(c.shown, 103, 50)) << c.difference;
+        EXPECT_TRUE(has_outline_from(32, c.apex_y)) << c.difference;
+        EXPECT_TRUE(has_text_at("-250", 90, 15));
+    }
+}
+
+TEST(Readouts, ThrustRatingReadoutShowsTheKnobsValueOrDashes) {
+    dc2_powered = 1;
+    trp_n1_mode = 0;  // no rating: no limit is worked out
+    const struct {
+        int knob;
+        double assumed_temp;
+        int v1, vcross, vdot;
+        const char* shown;  // null: no text
+    } cases[] = {
+        {1, -999, 0, 0, 0, "---"},    {2, -999, 0, 0, 0, "---"},      {2, -5, 0, 0, 0, "-05"},
+        {2, 27, 0, 0, 0, "027"},      {3, 27, 0, 0, 0, "---"},        {3, 27, 132, 0, 0, "132"},
+        {4, 27, 132, 0, 0, "---"},    {4, 27, 132, 95, 0, "095"},     {5, 27, 132, 95, 0, "---"},
+        {5, 27, 132, 95, 230, "230"}, {6, 27, 132, 95, 230, nullptr},
+    };
+    for (const auto& c : cases) {
+        trp_knob_pos = c.knob;
+        trp_assumed_temp = c.assumed_temp;
+        trp_v1 = c.v1;
+        vcross = c.vcross;
+        vdot = c.vdot;
+        redraw({53, 27}, render_trp);
+        const std::vector<std::string> shown = texts();
+        if (c.shown) {
+            EXPECT_EQ(shown, std::vector<std::string>{c.shown}) << "knob " << c.knob;
+            EXPECT_TRUE(has_text_at(c.shown, 0, 0)) << "knob " << c.knob;
+        } else {
+            EXPECT_TRUE(shown.empty() || shown == std::vector<std::string>{""}) << "knob " << c.knob;
+        }
+    }
+}
+
+// The held pitch is kept nose down positive and shown nose up positive.
+TEST(Readouts, DiagnosticsShowTheHeldPitchNoseUpAndTheSpeedsOnOneLine) {
+    ap_pitch_hold_val = 2.5;
+    v1 = 118, vr = 124, v2 = 131;
+    redraw({330, 310}, render_util);
+    EXPECT_TRUE(has_text_at("ap_pth_hld_v=-2.50", 170, 210));
+    EXPECT_TRUE(has_text_at("V1=118/VR=124/V2=131", 160, 106));
+}
+
+}  // namespace
+}  // namespace corvane

@@ -15,7 +15,7 @@ void draw_efis_background(const DisplaySurface& surface, Canvas& canvas, Cockpit
     canvas.set_design_space(surface, kEfisWidth, kEfisHeight);
     display_design_origin = {kEfisWidth / 2, kEfisHeight / 2};
     if (CRTDisplay == 1) {
-        canvas.clear();  // long texts overhang the tube, and would otherwise stay there
+        canvas.clear(kDisplayBackground);  // black beyond the tube; long texts overhang it, and would otherwise stay
         clip_to_tube(canvas);
     }
     canvas.fill_rectangle(efis_screen_color(cockpit), {0, 0, kEfisWidth, kEfisHeight});

@@ -38,7 +38,7 @@ void draw_map_layers(const EhsiPicture& p, MapView view) {
     DrawMapRoute(p, view);
     if (ehsi_show_airports == 1) DrawMapAirports(p.canvas, view);
     if (ehsi_show_fixes == 1) DrawMapAirwayFixes(p.canvas, view);
-    if (ehsi_show_navaids == 1) DrawMapNavaids(p.canvas, view);
+    if (ehsi_show_navaids == 1) DrawMapNavaids(p.canvas, view, true, true);
     DrawMapFixInfo(p, view);
 }
 

@@ -31,7 +31,7 @@ void enter_fine_grid(const EhsiPicture& p, MapView& view);
 void DrawMapRoute(const EhsiPicture& p, const MapView& view);
 void DrawMapAirports(Canvas& canvas, const MapView& view);
 void DrawMapAirwayFixes(Canvas& canvas, const MapView& view);
-void DrawMapNavaids(Canvas& canvas, const MapView& view);
+void DrawMapNavaids(Canvas& canvas, const MapView& view, bool show_vors, bool show_ndbs);
 
 // These set their own transform.
 void DrawMapFixInfo(const EhsiPicture& p, const MapView& view);

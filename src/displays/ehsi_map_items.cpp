@@ -120,11 +120,11 @@ void DrawMapAirwayFixes(Canvas& canvas, const MapView& view) {
     });
 }
 
-void DrawMapNavaids(Canvas& canvas, const MapView& view) {
+void DrawMapNavaids(Canvas& canvas, const MapView& view, bool show_vors, bool show_ndbs) {
     refresh(view.centre, near_navaid_candidates_ref, kCoarseListLife, near_navaids_coarse);
     refresh(view.centre, near_navaids_ref, kFineListLife, near_navaids_fine);
     for_items_in_view(near_navaids.range(1, near_navaids_count), view, [&](const NavRecord& navaid, PointF at) {
-        if (navaid.type != "V" && navaid.type != "N") return;
+        if (!(navaid.type == "V" && show_vors) && !(navaid.type == "N" && show_ndbs)) return;
         draw_map_symbol(canvas, at.x, at.y, navaid.type == "V" ? MapSymbol::Vor : MapSymbol::Ndb, MapTrend::Level,
                         view.fx, view.fy, MapColor::Cyan);
         draw_ident(canvas, view, navaid, at, 7, kSymbolCyan);

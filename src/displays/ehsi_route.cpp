@@ -42,7 +42,8 @@ void draw_legs(const EhsiPicture& p, const MapView& view) {
     std::optional<PointF> previous;  // none at the start and after a discontinuity
     const bool direct = active.FrId == "DIRECT";
     if (direct && stpos - 1 <= flight_plan_last) {
-        draw_route_fix(p, view, active_from, "DCT", false);
+        // The origin stands in for the leg before the active one, and like it is not marked when that is a gap.
+        if (stpos < 1 || !is_disco(FlightPlan[stpos - 1])) draw_route_fix(p, view, active_from, "DCT", false);
         previous = active_from;
     }
     for (int i = direct ? std::max(stpos, 0) : 0; i <= flight_plan_last; ++i) {

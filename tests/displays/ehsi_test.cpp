@@ -83,15 +83,15 @@ TEST_F(Ehsi, ADiscontinuityLeavesAGapButKeepsTheFixesOnBothSides) {
     }));
 }
 
-TEST_F(Ehsi, ADirectToStartsAtItsOwnOriginEvenTowardsTheFirstLeg) {
+TEST_F(Ehsi, ADirectToStartsAtItsOwnOriginUnmarkedAfterAGap) {
     equator::FlyRoute("XAAA ONE DISCO TWO XBBB");
-    for (const int leg : {0, 3}) {
+    for (const int leg : {0, 1, 3}) {
         stpos = leg;
         ActWpt[0] = {"DIRECT", -1, 10};
         Redraw();
-        EXPECT_TRUE(HasText("DCT", kSymbolWhite, {44.5, -7}));
-        EXPECT_TRUE(HasLine(kSymbolWhite, {37.5, 0}, {0, -37.5 * leg}));
-        EXPECT_EQ(HasText("ONE"), leg == 0);
+        EXPECT_EQ(HasText("DCT", kSymbolWhite, {44.5, -7}), leg != 3) << leg;
+        EXPECT_TRUE(HasLine(kSymbolWhite, {37.5, 0}, {0, -37.5 * leg})) << leg;
+        EXPECT_EQ(HasText("ONE"), leg <= 1) << leg;
     }
 }
 

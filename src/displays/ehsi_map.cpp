@@ -47,9 +47,13 @@ bool descending_to_selected_altitude() {
     return ap_master_sampled == 1 && will_level_off && indicated_altitude > alt_selected_sampled && vs_sampled < -200;
 }
 
+// A discontinuity has no position of its own (it reads 0 N 0 E), so the plan stays around the aircraft while the
+// centre steps over one.
 GeoPoint plan_centre() {
     if (gnlu_map_ctr_leg < 1 || !FlightPlan.has(gnlu_map_ctr_leg) || stpos == kNoActiveLeg) return present_position();
-    return {FlightPlan[gnlu_map_ctr_leg].lat, FlightPlan[gnlu_map_ctr_leg].lon};
+    const RouteLeg& leg = FlightPlan[gnlu_map_ctr_leg];
+    if (is_disco(leg)) return present_position();
+    return {leg.lat, leg.lon};
 }
 
 void draw_plan_aircraft(const EhsiPicture& p, PointF at) {

@@ -162,6 +162,13 @@ TEST_F(Ehsi, FixInfoAndTheDescentArc) {
     EXPECT_TRUE(HasLine(kMapGreen, {-50, -80 + 13.4}, {-25.9, -80 + 3.4}));  // 16 NM ahead
 }
 
+TEST_F(Ehsi, TheTubeStandsOnBlack) {
+    CRTDisplay = 1;
+    Redraw();
+    ASSERT_FALSE(marks.empty());
+    EXPECT_EQ(marks.front().color, 0xFF000000);
+}
+
 TEST_F(Ehsi, ImpossibleValuesAreDrawnWithoutHarmAndDoNotSpoilTheNearLists) {
     equator::FlyRoute("XAAA ONE XBBB");
     apt_table[apt_count = 1] = equator::Item("XNEA", 0, 11, "APT");

@@ -27,6 +27,7 @@ namespace {
 std::vector<std::pair<std::string, double>> variables;
 std::map<Token, double> host;
 std::map<KeyEvent, std::vector<int>> sent;
+std::map<std::string, int> writes;
 
 uint32_t look_up(const char* name) {
     const auto found = std::find_if(variables.begin(), variables.end(), [&](auto& v) { return v.first == name; });
@@ -42,7 +43,10 @@ protected:
         services_.read_token = [](ModuleVar* variable) { variable->value.number = host[variable->token]; };
         services_.look_up_named = look_up;
         services_.read_named = [](uint32_t id) { return variables[id].second; };
-        services_.write_named = [](uint32_t id, double value) { variables[id].second = value; };
+        services_.write_named = [](uint32_t id, double value) {
+            variables[id].second = value;
+            ++writes[variables[id].first];
+        };
         services_.evaluate = [](const char*, double*, int32_t*, const char**) { return 0; };
         services_.look_up_service = [](const char*) -> const void* { return nullptr; };
         ImportTable.entries[0].services = &services_;
@@ -108,6 +112,51 @@ TEST_F(Systems, EachSourceFeedsItsBuses) {
     EXPECT_EQ(power_source, kPowerEngine);
 }
 
+// Sources switch on phases 0, 5, 10 and 15 only. AC bus 1 sees generator 4 as it was on the previous pass, and
+// the source ranking lags the sources by one pass.
+TEST_F(Systems, BusesFollowTheirSourcesOnTheSwitchingPhasesOnly) {
+    host[Token::Engine4N2] = 60;
+    global_flash_ctr = 1;
+    run(4);
+    EXPECT_EQ(live_buses(), "");
+    EXPECT_EQ(writes["ac2"], 0);
+    run(1);
+    EXPECT_EQ(live_buses(), "ac2 dc1 dc2 ess_ac ess_dc emer_dc");
+    EXPECT_EQ(power_source, kPowerNone);
+    run(5);
+    EXPECT_EQ(live_buses(), kAllBuses);
+    EXPECT_EQ(power_source, kPowerEngine);
+    run(36);
+    for (const char* bus : {"ac1", "ac2", "dc1", "dc2", "ess_ac", "ess_dc", "emer_ac", "emer_dc"}) {
+        EXPECT_EQ(writes[bus], 1) << bus;
+    }
+}
+
+// One frame from 12 V, by the meter's source selector and what feeds it.
+TEST_F(Systems, DcVoltmeterRisesHoldsOrFallsBySource) {
+    const struct {
+        int knob, source, ground_power, standby_generator;
+        double volts;
+    } cases[] = {
+        {1, kPowerBattery, 0, 0, 18}, {1, kPowerNone, 0, 0, 6},     {2, kPowerEngine, 1, 1, 6},
+        {3, kPowerApu, 0, 0, 18},     {3, kPowerBattery, 0, 0, 12}, {4, kPowerBattery, 0, 0, 12},
+        {5, kPowerNone, 1, 0, 18},    {5, kPowerEngine, 0, 0, 6},   {6, kPowerNone, 0, 1, 18},
+        {6, kPowerEngine, 0, 0, 12},  {7, kPowerEngine, 1, 1, 6},   {8, kPowerEngine, 1, 1, 6},
+        {0, kPowerEngine, 1, 1, 12},  {9, kPowerEngine, 1, 1, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        global_flash_ctr = 1;  // no switching pass
+        volt_amp_knob_pos = c.knob;
+        power_source = c.source;
+        ext_pwr_avail = c.ground_power;
+        stby_gen_online = c.standby_generator;
+        dc_volts = 12;
+        run(1);
+        EXPECT_EQ(dc_volts, c.volts);
+    }
+}
+
 TEST_F(Systems, GeneratorCutsInAndDropsOutAtDifferentSpeeds) {
     const struct {
         double n2;
@@ -170,6 +219,34 @@ TEST_F(Systems, StarterEventsSuitTheHostGeneration) {
     }
 }
 
+TEST_F(Systems, AutoStartOpensOnlyTheLeversThatWaitAtLightOff) {
+    autostart_active = 1;
+    eng1_thrott = eng3_thrott = kFuelLeverCutOff;
+    for (auto [engine, n2] : {std::pair{Token::Engine1CorrectedN2, 22.0},
+                              {Token::Engine2CorrectedN2, 22.0},
+                              {Token::Engine3CorrectedN2, 20.9},
+                              {Token::Engine4CorrectedN2, 25.0}}) {
+        host[engine] = n2;
+    }
+    run();
+    EXPECT_EQ(sent[KeyEvent::FuelLever1Open].size(), 1u);
+    EXPECT_EQ(eng1_thrott, kFuelLeverOpen);
+    EXPECT_TRUE(sent[KeyEvent::FuelLever2Open].empty());  // already open
+    EXPECT_TRUE(sent[KeyEvent::FuelLever3Open].empty());  // not yet lit
+    EXPECT_EQ(eng3_thrott, kFuelLeverCutOff);
+
+    for (Token engine : {Token::Engine1CorrectedN2, Token::Engine2CorrectedN2, Token::Engine3CorrectedN2}) {
+        host[engine] = 31;
+    }
+    host[Token::Engine4CorrectedN2] = 30;
+    run();
+    EXPECT_EQ(autostart_active, 1);
+    host[Token::Engine4CorrectedN2] = 30.1;
+    run();
+    EXPECT_EQ(autostart_active, 0);
+    EXPECT_EQ(eng3_thrott, kFuelLeverCutOff);  // it went past light-off between two passes
+}
+
 TEST_F(Systems, ApuPeaksAndSettlesEvenAfterAQuickRestart) {
     for (int start = 0; start < 2; ++start) {
         double hottest = 0;
@@ -220,6 +297,18 @@ TEST_F(Systems, FuelPanelChoosesTheTanks) {
         EXPECT_EQ(sent[KeyEvent::FuelSelector3Set], std::vector{c.right_engines});
         EXPECT_EQ(fuel_xfer_state, c.code);
     }
+}
+
+TEST_F(Systems, LowFuelPressureLightsAfterItsDelayAndCallsTheCaution) {
+    fuel3_lo_delay = 3;
+    caution_acknowledged = 1;
+    run(2);
+    EXPECT_EQ(mws_annun_fuel3_lo, 0);
+    EXPECT_EQ(caution_acknowledged, 1);
+    run(1);
+    EXPECT_EQ(read_named_var("mws_annun_fuel3_lo"), 1);
+    EXPECT_EQ(caution_acknowledged, 0);
+    EXPECT_EQ(mws_annun_fuel2_lo, 0);
 }
 
 TEST_F(Systems, TransferUnitHoldsGreenOnlyWhileYellowDrivesIt) {

@@ -202,6 +202,29 @@ TEST_F(Systems, PacksFallSilentWithoutAcPower) {
     EXPECT_EQ(packs_sound_playing, 0);
 }
 
+// On power-up the fans wait for the power-up sound; coming back into the cockpit they are heard at once.
+TEST_F(Systems, CoolingFansFollowThePowerUpSound) {
+    annun_apu_pwr_available = elec_apu_gen_switch = 1;
+    run(1);
+    EXPECT_EQ(pending_panel_sound, PanelSoundCode::AcPowerOn);
+    run(9);
+    EXPECT_EQ(flightdeck_sound_started, 0);
+    run(1);
+    EXPECT_EQ(flightdeck_sound_started, 1);
+
+    elec_apu_gen_switch = 0;
+    run(18);
+    EXPECT_EQ(flightdeck_sound_started, 0);
+
+    elec_apu_gen_switch = cooling_sound_request = 1;
+    pending_panel_sound = PanelSoundCode::None;
+    global_flash_ctr = 0;
+    run(1);
+    EXPECT_EQ(flightdeck_sound_started, 1);
+    EXPECT_EQ(cooling_sound_request, 0);
+    EXPECT_EQ(pending_panel_sound, PanelSoundCode::None);
+}
+
 TEST_F(Systems, StarterEventsSuitTheHostGeneration) {
     for (const auto& [generation, events] : {std::pair{9, 7u}, {10, 1u}}) {
         simver = generation;

@@ -29,8 +29,8 @@ int steps_of(int click) { return click == 1 ? 1 : click == 2 ? 10 : 0; }
 
 void turn_heading(int degrees) {
     hdg_window_val += degrees;
-    if (degrees < 0 && hdg_window_val < 0) hdg_window_val += 360;
-    if (degrees > 0 && hdg_window_val >= 360) hdg_window_val -= 360;
+    if (hdg_window_val < 0) hdg_window_val += 360;
+    if (hdg_window_val >= 360) hdg_window_val -= 360;
     if (hdg_sel_mode || lite_mode) send_key_event(KeyEvent::HeadingBugSet, to_int(hdg_window_val));
     write_named_var("hdg_window_val", hdg_window_val);
 }

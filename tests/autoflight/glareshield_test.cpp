@@ -79,4 +79,56 @@ TEST_F(Autoflight, WindowsShowOnlyPoweredAndPilotSelectedTargets) {
     EXPECT_EQ(window_text(vs_window_gauge()), "");
 }
 
+TEST_F(Autoflight, SelectorsSendOnlyWhatTheSelectedModeTakes) {
+    host_tokens[Token::SpeedTarget] = 985;
+    spd_knob_inc(2);  // a set event past 990 wraps round
+    spd_knob_inc(1);
+    spd_knob_dec(2);
+    speed_mode_select = kSpeedMach;
+    spd_knob_dec(2);
+    spd_knob_inc(1);
+    EXPECT_EQ(take_events(),
+              (Events{{AirspeedSet, 5}, AirspeedIncrease, {AirspeedSet, 975}, MachDecrease, MachIncrease}));
+
+    hdg_window_val = 90;
+    hdg_knob_inc(1);
+    EXPECT_EQ(take_events(), Events{});
+    hdg_sel_mode = 1;
+    hdg_knob_inc(2);
+    EXPECT_EQ(take_events(), (Events{{HeadingBugSet, 101}}));
+    EXPECT_EQ(variable("hdg_window_val"), 101);
+
+    // In the simplified panel the altitude knob also drives the host; the climb or descent starts only while the
+    // host's own target lies beyond 200 ft and its vertical speed does not already point there.
+    DefaultVerticalSpeed = 1500;
+    alt_knob_dec(2);
+    EXPECT_EQ(take_events(), Events{});
+    lite_mode = 1;
+    alt_knob_dec(1);
+    alt_selected_sampled = 3000;
+    alt_knob_dec(1);
+    ap_vs_sampled = -1500;
+    alt_knob_dec(1);
+    EXPECT_EQ(take_events(),
+              (Events{{AltitudeSet, 3900}, {AltitudeSet, 3800}, {VerticalSpeedSet, -1500}, {AltitudeSet, 3700}}));
+    alt_selected_sampled = 8000;
+    ap_vs_sampled = 500;
+    alt_knob_inc(1);
+    ap_vs_sampled = 0;
+    alt_knob_inc(1);
+    EXPECT_EQ(take_events(), (Events{{VerticalSpeedSet, 1500}}));
+}
+
+TEST_F(Autoflight, IasMachToggleLeavesNoHostSpeedHoldWithoutTheAutothrottle) {
+    ias_mach_toggle_mouse();
+    EXPECT_EQ(speed_mode_select, kSpeedMach);
+    EXPECT_EQ(take_events(), (Events{MachHoldOn, AirspeedHoldOff}));
+    target_mach = 0.78;
+    at_arm_sampled = 1;
+    ias_mach_toggle_mouse();
+    EXPECT_EQ(speed_mode_select, kSpeedIas);
+    EXPECT_EQ(target_mach, 0);
+    EXPECT_EQ(take_events(), (Events{AirspeedHoldOn}));
+}
+
 }  // namespace corvane::mode_test

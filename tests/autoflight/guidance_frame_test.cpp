@@ -30,6 +30,17 @@ TEST_F(Autoflight, LocalizerCaptureKeepsTheApproachArmedWhateverModeItEnds) {
     vor1_needle_sampled = -61;
     update_guidance_capture();
     EXPECT_EQ(variable("loc_capture"), 0);
+
+    // The capture that runs between the phase-0 passes ends the heading modes the same way.
+    vor1_needle_sampled = 40;
+    lite_mode = 0;
+    set_autopilot(0);
+    for (int* mode : {&hdg_hold_mode, &hdg_sel_mode}) {
+        loc_capture = hdg_hold_mode = hdg_sel_mode = 0;
+        app_mode = *mode = 1;
+        capture_approach_beams();
+        EXPECT_TRUE(app_mode && loc_capture && !hdg_hold_mode && !hdg_sel_mode);
+    }
 }
 
 TEST_F(Autoflight, AVorIsCapturedLaterThanALocalizer) {
@@ -123,6 +134,55 @@ TEST_F(Autoflight, ThrottleLockNeedsTheLinkAndIsRenewedOnlyInAThrustMode) {
     count_down_throttle_relock();
     EXPECT_EQ(take_bytes(), (Bytes{{0x310A, 0x18}, {0x310A, 0x18}}));
     EXPECT_EQ(throttle_relock_timer, 0);
+}
+
+TEST_F(Autoflight, AltitudeWindowReachesTheHostOnlyInModesThatClimbOrDescendToIt) {
+    const struct {
+        int classic, lite, flch, vs, armed;
+        bool sent;
+    } cases[] = {
+        {0, 0, 1, 0, 0, true}, {0, 0, 0, 1, 0, true}, {0, 0, 0, 0, 1, false}, {0, 1, 0, 0, 0, false},
+        {1, 0, 0, 0, 1, true}, {1, 1, 0, 0, 0, true}, {1, 0, 1, 0, 0, false}, {1, 0, 0, 1, 0, false},
+    };
+    alt_window_val = 7000.6;
+    for (const auto& c : cases) {
+        classic_series = c.classic;
+        lite_mode = c.lite;
+        flch = c.flch;
+        vs_hold_mode = c.vs;
+        alt_arm_state = c.armed;
+        update_guidance_capture();
+        EXPECT_EQ(take_events(), (c.sent ? Events{{AltitudeSet, 7000}} : Events{}))
+            << c.classic << c.lite << c.flch << c.vs << c.armed;
+    }
+    alt_selected_sampled = 7000.6;
+    flch = 1;
+    update_guidance_capture();
+    EXPECT_EQ(take_events(), Events{});
+}
+
+TEST_F(Autoflight, ClassicFlightDirectorHoldsTheAttitudeOfAnyFreeAxis) {
+    classic_series = 1;
+    pitch_sampled = -3;
+    host_tokens[Token::FlightDirectorOn] = 1;
+    update_guidance_modes();
+    EXPECT_EQ(take_events(), (Events{AttitudeHoldOn}));
+    EXPECT_TRUE(variable("ap_pitch_hold") == 1 && variable("ap_bank_hold") == 1 && ap_pitch_hold_val == -3);
+
+    host_tokens[Token::FlightDirectorOn] = 0;
+    update_guidance_modes();
+    EXPECT_TRUE(variable("ap_pitch_hold") == 0 && variable("ap_bank_hold") == 0);
+
+    // A lateral mode leaves the roll axis alone; the inhibit still publishes the hold as off.
+    host_tokens[Token::FlightDirectorOn] = 1;
+    PitchHoldInhibit = BankHoldInhibit = 1;
+    update_guidance_modes();
+    EXPECT_TRUE(!ap_pitch_hold && !ap_bank_hold && take_events().empty());
+    write_named_var("ap_bank_hold", 5);
+    BankHoldInhibit = 0;
+    lnav = 1;
+    update_guidance_modes();
+    EXPECT_EQ(variable("ap_bank_hold"), 5);
 }
 
 }  // namespace corvane::mode_test

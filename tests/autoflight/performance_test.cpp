@@ -137,5 +137,40 @@ TEST_F(Performance, InnerKnobStartsStepsAndStops) {
     }
 }
 
+TEST_F(Performance, TheClimbAndContinuousRatingsNeedTheAircraftAirborne) {
+    const struct {
+        void (*press)();
+        int on_ground, from, to;
+    } cases[] = {
+        {trp_mode_1_2_toggle, 1, 1, 2}, {trp_mode_1_2_toggle, 1, 2, 1}, {trp_mode_1_2_toggle, 0, 5, 1},
+        {trp_mode_3_select, 1, 1, 1},   {trp_mode_3_select, 0, 4, 3},   {trp_mode_4_5_toggle, 1, 2, 2},
+        {trp_mode_4_5_toggle, 0, 4, 5}, {trp_mode_4_5_toggle, 0, 5, 4}, {trp_mode_4_5_toggle, 0, 3, 4},
+    };
+    for (const auto& c : cases) {
+        host_tokens[Token::OnGround] = c.on_ground;
+        trp_n1_mode = c.from;
+        c.press();
+        EXPECT_EQ(trp_n1_mode, c.to) << c.from << (c.on_ground ? " on the ground" : " airborne");
+    }
+
+    for (const auto& [from, to] : {std::pair{0, 0}, {1, 2}, {2, 1}}) {
+        trp_aux_state = from;
+        trp_aux_toggle();
+        EXPECT_EQ(trp_aux_state, to);
+    }
+}
+
+TEST_F(Performance, FirstTemperatureTurnTakesTheOutsideAir) {
+    host_tokens[Token::StaticAirTemp] = 12;
+    trp_knob_pos = kTrpTemperature;
+    trp_inr_knob_inc();
+    EXPECT_EQ(trp_assumed_temp, 12);
+    trp_inr_knob_dec();
+    EXPECT_EQ(trp_assumed_temp, 11);
+    trp_assumed_temp = 50;
+    trp_inr_knob_inc();
+    EXPECT_EQ(trp_assumed_temp, 50);
+}
+
 }  // namespace
 }  // namespace corvane::mode_test

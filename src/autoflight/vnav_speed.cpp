@@ -93,8 +93,10 @@ void take_throttles_from_host() {
     if (global_flash_2_ctr == 0) lock_throttle_for_descent();
 }
 
-// Always holds an airspeed, which is speed type 1 in the log.
-void ProcessVnavDescentSpdHold() {
+constexpr int kSpeedTypeIas = 1;
+
+// Only an airspeed is ever held; the throttles step only for that speed type.
+void ProcessVnavDescentSpdHold(int speed_type) {
     if (pause_latch == 1 || slew_latch == 1) return;
     const double above = indicated_altitude - alt_selected_sampled;
     trace("ProcessVnavDescentSpdHold()-1 , plane_alt=%.1f, apalt==%.1f,diff=%.1f\n", indicated_altitude,
@@ -111,11 +113,12 @@ void ProcessVnavDescentSpdHold() {
     trace("global_flash_2_ctr = %d\n", global_flash_2_ctr);
     trace("global_flash_ctr = %d\n", global_flash_ctr);
     trace("fsv.eng1_throttle_lever_pos() = %.1f\n", fsv.eng1_throttle_lever_pos());
-    trace("thr_hold_pos = %.1f,spdtype=1\n", thr_hold_pos);
+    trace("thr_hold_pos = %.1f,spdtype=%d\n", thr_hold_pos, speed_type);
     trace("throttle_locked = %d\n", throttle_locked);
 
     push_ias_history(fsv.airspeed());
-    const int code = global_flash_ctr == 0 || global_flash_ctr == 8 ? step_throttles() : 0;
+    const bool step_phase = global_flash_ctr == 0 || global_flash_ctr == 8;
+    const int code = step_phase && speed_type == kSpeedTypeIas ? step_throttles() : 0;
     trace("ProcessVnavDescentSpdHold()-2 ------------------\n");
     trace("v_vs_chg = %d\n", code);
 }
@@ -248,7 +251,7 @@ void keep_descent_speed_below(double ias) {
 
 void descend_at(double ias) {
     send_speed(ias);
-    ProcessVnavDescentSpdHold();
+    ProcessVnavDescentSpdHold(kSpeedTypeIas);
 }
 
 void fly_descent() {

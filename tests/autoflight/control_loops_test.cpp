@@ -229,5 +229,34 @@ TEST_F(Autoflight, TheFlareHoldsAttitudeFirstAndThenSinkRate) {
     EXPECT_EQ(autoland_mode, kAutolandRollout);
 }
 
+TEST_F(Autoflight, TheRolloutHoldsTheNoseDownAndDisconnectsBelowTheSpeed) {
+    autoland_mode = kAutolandRollout;
+    app_mode = loc_mode = loc_capture = gs_capture = 1;
+    set_autopilot(1);
+    host_tokens[Token::OnGround] = host_tokens[Token::AutothrottleArmed] = 1;
+    fms_ground_speed = 45;
+    aircraft::ias = 65;
+    pitch_sampled = -1;  // the nose is still up
+    sent.clear();
+    ProcessAutoland();
+    EXPECT_EQ(take_events(),
+              (Events{PitchReferenceDown, {VerticalSpeedSet, -1000}, {ElevatorTrimSet, -12000}, AttitudeHoldOff}));
+    EXPECT_EQ(autoland_mode, kAutolandRollout);
+
+    aircraft::ias = 59;
+    pitch_sampled = 1;
+    ProcessAutoland();
+    EXPECT_EQ(take_events(), (Events{{VerticalSpeedSet, -1000},
+                                     {ElevatorTrimSet, -12000},
+                                     AttitudeHoldOff,
+                                     AutopilotOff,
+                                     ApproachHoldOff,
+                                     AutothrottleArmToggle}));
+    EXPECT_EQ(autoland_mode, kAutolandOff);
+    EXPECT_EQ(app_mode + loc_mode + loc_capture + gs_capture, 0);
+    for (const char* name : {"loc_armed", "gs_armed", "loc_capture", "gs_capture"})
+        EXPECT_EQ(variable(name), 0) << name;
+}
+
 }  // namespace
 }  // namespace corvane::mode_test

@@ -121,6 +121,20 @@ TEST_F(Autoflight, ControlsLockWhileBothHydraulicSystemsAreDown) {
     EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0}, {0x310A, 0}}));
 }
 
+TEST_F(Autoflight, OneLowSystemIsMarkedOnceAndRefreshedWithoutDisconnectingTheControls) {
+    init_done = 1;
+    green_hyd_press_val = yellow_hyd_press_val = 3000;
+    update_controls_lock();  // releases whatever an earlier flight left locked
+    take_bytes();
+    green_hyd_press_val = 1500;
+    update_controls_lock();
+    EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0x04}}));
+    for (int call = 0; call < 6; ++call) update_controls_lock();
+    EXPECT_EQ(take_bytes(), Bytes{});
+    update_controls_lock();
+    EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0}}));
+}
+
 TEST_F(Autoflight, ThrottleLockNeedsTheLinkAndIsRenewedOnlyInAThrustMode) {
     link_up = false;
     lock_throttle();

@@ -96,7 +96,7 @@ TEST_F(Performance, PredictsN1) {
     // lever, altitude, Mach, N1
     const double cases[][4] = {{0.55, 0, 0, 68.96},      {1.2, 0, 0, 96.87},       {-0.1, 9000, 0.5, 0},
                                {0.5, 2500, 0.3, 66.475}, {0.5, 30000, 0.9, 76.31}, {0.5, 33000, 0.7, 69.946},
-                               {0.5, -100, 0.2, 65.14}};
+                               {0.5, -100, 0.2, 65.14},  {0.5, 15000, 0.2, 66.97}};
     for (const auto& [lever, altitude, mach, n1] : cases)
         EXPECT_NEAR(PredictN1(lever, altitude, mach), n1, 1e-6) << lever << " at " << altitude;
 }

@@ -30,8 +30,9 @@ ElementDef com_label(const char* name, int unit, Point corner) {
 using Frequency = double (SimVars::*)() const;
 
 ElementDef com_frequency(const char* name, int unit, Point corner, Frequency frequency) {
-    return megahertz_readout(name, {corner.x, corner.y, 110, 27}, com_bus(unit),
-                             [frequency] { return (fsv.*frequency)(); });
+    return readout(
+        name, {corner.x, corner.y, 110, 27}, 6, com_bus(unit), [frequency] { return (fsv.*frequency)(); },
+        [](double mhz) { return format("%03.2f", mhz); });
 }
 
 ElementDef adf_frequency(const char* name, int unit, Point corner) {

@@ -28,18 +28,21 @@ constexpr int kChecklistIdle = 0, kChecklistStart = 1, kChecklistOver = 12;
 
 std::array<double, 15> airspeed_history{};  // kt, one a frame, newest first
 
-// The count-downs that others only watch.
+// The count-downs that others only watch, in the order in which they run.
 // clang-format off
-constexpr int* kPlainCountDowns[] = {
+constexpr int* kKnobAndValveCountDowns[] = {
     &hdg_knob_fast_ctr, &crs1_knob_fast_ctr, &crs2_knob_fast_ctr, &spd_knob_fast_ctr, &alt_knob_fast_ctr,
-    &ap_disc_lamp_timer, &at_disc_lamp_timer, &gpws_lamp_count, &dh_display_timer, &ldg_alt_display_timer,
+    &ap_disc_lamp_timer, &at_disc_lamp_timer,
     &eng2_pump_transit, &eng3_pump_transit, &ptu_transit,
     &l_outer_wing_ai_transit, &r_outer_wing_ai_transit, &l_inner_wing_ai_transit, &r_inner_wing_ai_transit,
     &tail_ai_1_transit, &tail_ai_2_transit,
-    &eng_air_1_transit, &eng_air_2_transit, &eng_air_3_transit, &eng_air_4_transit, &apu_air_transit,
+    &eng_air_1_transit, &eng_air_2_transit, &eng_air_3_transit, &eng_air_4_transit,
     &cabin_air_transit, &pack1_transit, &pack2_transit, &ram_air_transit,
     &fuel_l_outer_transit, &fuel_l_inner_transit, &fuel_r_inner_transit, &fuel_r_outer_transit,
+};
+constexpr int* kFeedValveCountDowns[] = {
     &fuel_l_stdby_transit, &fuel_l_feed_transit, &fuel_r_feed_transit, &fuel_r_stdby_transit, &fuel_xfeed_transit,
+    &apu_air_transit, &gpws_lamp_count,
 };
 // clang-format on
 
@@ -88,24 +91,28 @@ void track_airspeed_trend() {
 }
 
 void run_count_downs() {
-    for (int* frames : kPlainCountDowns) count_down(*frames);
+    for (int* frames : kKnobAndValveCountDowns) count_down(*frames);
     count_down_throttle_relock();
+    for (int* frames : kFeedValveCountDowns) count_down(*frames);
     count_down_pull_up_lamp();
     if (count_down(chime_timer)) chime_code = ChimeCode::Sign;
     return_pitch_switch();
     if (count_down(xpdr_ident_ctr)) write_named_var("859id", 0);
+    count_down(dh_display_timer);
     if (count_down(retard_annun_timer)) retard_annun = 0;
     if (count_down(flightdeck_sound_delay)) play_flightdeck_sound();
     count_down_fuel_warnings();
+    count_down(ldg_alt_display_timer);
     if (fuel_used_display_timer > 0) fuel_used_display_timer -= 1;
     return_external_power_switch();
     return_warmcool_selectors();
 }
 
-// The APU and the ground power unit are muffled in a closed cockpit.
+// The APU and the ground power unit are muffled in a closed cockpit; a window that reads below 0 changes neither.
 void set_exterior_sound_level() {
-    const bool open_air = read_named_var("kv_fo_window") > 0 || read_named_var("kv_cpt_window") > 0 || view_mode > 2;
-    gpu_volume_state = apu_volume_state = open_air ? kVolumeStateLoud : kVolumeStateQuiet;
+    const double first_officer = read_named_var("kv_fo_window"), captain = read_named_var("kv_cpt_window");
+    if (first_officer == 0 && captain == 0 && view_mode < 3) gpu_volume_state = apu_volume_state = kVolumeStateQuiet;
+    if (first_officer > 0 || captain > 0 || view_mode > 2) gpu_volume_state = apu_volume_state = kVolumeStateLoud;
 }
 
 void read_doors() {
@@ -131,7 +138,8 @@ void arm_takeoff_callouts() {
     if (to_callout_mode == 0) {
         const bool ready = !slew_latch && vr > 0 && ra_ft_sampled <= 10 && fsv.flaps_angle() > 17.9;
         if (ready && aircraft::ias > 40 && t_gsp_diff_avg > 0.02) to_callout_mode = 1;
-    } else if (ra_ft_sampled > 6000 || aircraft::ias > 250 || vs_sampled < -1500 || aircraft::ias < 35) {
+    } else if (to_callout_mode > 0 &&
+               (ra_ft_sampled > 6000 || aircraft::ias > 250 || vs_sampled < -1500 || aircraft::ias < 35)) {
         to_callout_mode = 0;
     }
 }

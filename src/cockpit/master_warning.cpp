@@ -62,7 +62,6 @@ void light_latching_cautions() {
     latch_caution({"mws_annun_lift_splr", mws_annun_lift_splr},
                   emer_dc_powered && (yellow_lift_splr_switch == 0 || green_lift_splr_switch == 0));
     latch_caution({"mws_annun_fuel", mws_annun_fuel}, emer_dc_powered && fuel);
-    latch_caution({"mws_annun_antiskid", mws_annun_antiskid}, ess_ac_powered && annun_antiskid_inop);
 }
 
 // The systems model lights the lamp when the delay has run out.
@@ -78,6 +77,7 @@ void watch_fuel_pumps() {
 }
 
 void light_group_cautions() {
+    latch_caution({"mws_annun_antiskid", mws_annun_antiskid}, ess_ac_powered && annun_antiskid_inop);
     const bool electrics = annun_dc_bus1_off || annun_ess_dc_off || annun_dc_bus2_off || annun_ac_bus1_off ||
                            annun_ess_ac_off || annun_emerg_ac_off || annun_ac_bus2_off || annun_gen1_offline ||
                            annun_gen4_offline;

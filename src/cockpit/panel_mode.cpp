@@ -38,9 +38,13 @@ void drop_guidance_modes() {
     if (vnav == 1) toggle_vnav();
 }
 
+// The take-off speeds are worked out again once the first unit is aligned.
 void align_inertial_units() {
-    irs1 = irs2 = 1;
-    switch_on({{"irs1_knob", irs1_switch}, {"irs2_knob", irs2_switch}});
+    irs1 = 1;
+    set_switch({"irs1_knob", irs1_switch}, 1);
+    CalcVspeedsForFlap(to_flaps, 0);
+    irs2 = 1;
+    set_switch({"irs2_knob", irs2_switch}, 1);
 }
 
 void switch_on_generators_and_masters() {
@@ -54,7 +58,8 @@ void switch_on_generators_and_masters() {
     align_host(avionics_master_switch, fsv.avionics_master(), KeyEvent::AvionicsMasterToggle);
 }
 
-void set_ice_protection() {
+// The engine anti-ice is set off in the host whatever the switches showed.
+void switch_off_engine_anti_ice() {
     static constexpr struct {
         Switch control;
         KeyEvent event;
@@ -65,20 +70,22 @@ void set_ice_protection() {
         {{"eng_eng4_anti_ice_switch", eng4_anti_ice_switch}, KeyEvent::Engine4AntiIceSet},
     };
     for (const auto& [control, event] : kEngineAntiIce) {
+        control.position = 0;
         send_key_event(event, 0);
-        set_switch(control, 0);
+        write_named_var(control.name, 0);
     }
+}
+
+void switch_on_probe_heat() {
     switch_on({
         {"aux_heat_switch", aux_heat_switch},
         {"l_pitot_heat_switch", l_pitot_heat_switch},
         {"r_pitot_heat_switch", r_pitot_heat_switch},
-        {"l_screen_heat_switch", l_screen_heat_switch},
-        {"r_screen_heat_switch", r_screen_heat_switch},
     });
     send_key_event(KeyEvent::PitotHeatOn);
 }
 
-void switch_on_systems() {
+void switch_on_pumps_and_spoilers() {
     switch_on({
         {"antiskid_switch", antiskid_switch},
         {"elec_batt_switch", elec_batt_switch},
@@ -90,14 +97,31 @@ void switch_on_systems() {
         {"eng3_pump_switch", eng3_pump_switch},
         {"yellow_lift_splr_switch", yellow_lift_splr_switch},
         {"green_lift_splr_switch", green_lift_splr_switch},
-        {"flt_deck_emerg_lts_switch", flt_deck_emerg_lts_switch},
+    });
+}
+
+void switch_on_emergency_lights() {
+    flt_deck_emerg_lts_switch = 1;
+    send_key_event(KeyEvent::PanelLightsOn);
+    write_named_var("flt_deck_emerg_lts_switch", flt_deck_emerg_lts_switch);
+}
+
+void switch_on_screen_heat_and_feeds() {
+    switch_on({
+        {"l_screen_heat_switch", l_screen_heat_switch},
+        {"r_screen_heat_switch", r_screen_heat_switch},
         {"fuel_l_common_feed_switch", fuel_l_common_feed_switch},
         {"fuel_r_common_feed_switch", fuel_r_common_feed_switch},
         {"fuel_xfeed_switch", fuel_xfeed_switch},
         {"fuel_ctr_tank_xfer_switch", fuel_ctr_tank_xfer_switch},
         {"auto_splr_switch", auto_splr_switch},
     });
-    send_key_event(KeyEvent::PanelLightsOn);
+}
+
+// The classic unit's plan page shows the weights as they were when the mode came on.
+void store_weights() {
+    gnsxls_payload = fsv.payload_weight();
+    gnsxls_basic_op_wt = fsv.empty_weight();
 }
 
 // In the classic series the autothrottle is armed along with the mode.
@@ -111,12 +135,13 @@ void QuickCockpitSetup() {
     lite_mode = 1;
     drop_guidance_modes();
     align_inertial_units();
-    CalcVspeedsForFlap(to_flaps, 0);
     switch_on_generators_and_masters();
-    set_ice_protection();
-    switch_on_systems();
-    gnsxls_payload = fsv.payload_weight();
-    gnsxls_basic_op_wt = fsv.empty_weight();
+    switch_off_engine_anti_ice();
+    switch_on_probe_heat();
+    switch_on_pumps_and_spoilers();
+    switch_on_emergency_lights();
+    switch_on_screen_heat_and_feeds();
+    store_weights();
     alt_arm_state = 0;
     align_classic_autothrottle();
 }

@@ -163,6 +163,50 @@ TEST_F(OverheadControls, ApuSwitchedOffEndsWhicheverSoundItMakes) {
     }
 }
 
+TEST_F(OverheadControls, ApuStartSoundOnlyFromRest) {
+    const struct {
+        double rpm;
+        int running, request;
+    } cases[] = {{0, 0, 1}, {0.99, 0, 1}, {1.0, 0, 0}, {0, 1, 0}};
+    for (const auto& c : cases) {
+        apu_start_switch = 0;
+        apu_start_request = 0;
+        apu_rpm = c.rpm;
+        sound_playing_apu_running = c.running;
+        click("apu_start_switch");
+        EXPECT_EQ(apu_start_request, c.request) << c.rpm << " " << c.running;
+    }
+}
+
+// Without any power only the cross-feed, APU air and tail valves are seen to move.
+TEST_F(OverheadControls, ValvesMoveWithoutPowerOnlyWhereTheyNeedNone) {
+    const struct {
+        const char* control;
+        int& transit;
+        int unpowered;
+    } cases[] = {
+        {"fuel_xfeed_switch", fuel_xfeed_transit, 20},
+        {"apu_air_switch", apu_air_transit, 20},
+        {"tail_anti_ice_switch", tail_ai_2_transit, 20},
+        {"outer_wing_anti_ice_switch", r_outer_wing_ai_transit, 0},
+        {"inner_wing_anti_ice_switch", l_inner_wing_ai_transit, 0},
+        {"fuel_l_outer_pump_feed_switch", fuel_l_outer_transit, 0},
+        {"fuel_r_stdby_pump_switch", fuel_r_stdby_transit, 0},
+        {"eng_air_4_switch", eng_air_4_transit, 0},
+        {"ptu_switch", ptu_transit, 0},
+    };
+    for (const auto& c : cases) {
+        power_source = kPowerNone;
+        c.transit = 0;
+        click(c.control);
+        EXPECT_EQ(c.transit, c.unpowered) << c.control;
+        power_source = kPowerBattery;
+        c.transit = 3;
+        click(c.control);
+        EXPECT_EQ(c.transit, 20) << c.control;
+    }
+}
+
 TEST_F(OverheadControls, GroundPowerNeedsTheParkingBrakeAndCanLeaveWhileStarting) {
     host_values[Token::OnGround] = 1;
     click("ext_power_avail");

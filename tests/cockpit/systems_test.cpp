@@ -474,5 +474,59 @@ TEST_F(Systems, LandingChecklistStartsLinedUpWithTheRunway) {
     EXPECT_EQ(ldg_checklist_mode, 0);
 }
 
+TEST_F(Systems, CalloutPhaseWaitsForTheFirstClimb) {
+    host[Token::ElapsedSeconds] = connect_time + 20;
+    const struct {
+        bool on_ground;
+        double height, vs;  // ft, ft/min
+        int phase;
+    } steps[] = {
+        {true, 0, 0, -1},      {false, 500, 1500, -1}, {false, 1301, 1500, 2}, {false, 500, 1500, 2},
+        {true, 0, 0, 0},       {false, 29, 1500, 0},   {false, 30, 300, 0},    {false, 30, 301, 1},
+        {false, 1300, 301, 1}, {false, 1400, 0, 2},
+    };
+    for (const auto& step : steps) {
+        host[Token::OnGround] = step.on_ground;
+        ra_ft_sampled = step.height, vs_sampled = step.vs;
+        run();
+        EXPECT_EQ(callout_phase, step.phase) << step.height << " ft at " << step.vs << " ft/min";
+    }
+}
+
+TEST_F(Systems, ExteriorSoundsAreMuffledOnlyInAClosedCockpit) {
+    const struct {
+        double first_officer, captain;
+        int view, level;
+    } cases[] = {
+        {0, 0, 2, kVolumeStateQuiet}, {1, 0, 2, kVolumeStateLoud},   {0, 0, 3, kVolumeStateLoud},
+        {0, 0, 2, kVolumeStateQuiet}, {0, 0.5, 2, kVolumeStateLoud}, {-1, 0, 2, kVolumeStateLoud},
+        {0, 0, 2, kVolumeStateQuiet}, {-1, 0, 2, kVolumeStateQuiet},
+    };
+    for (const auto& c : cases) {
+        write_named_var("kv_fo_window", c.first_officer);
+        write_named_var("kv_cpt_window", c.captain);
+        view_mode = c.view;
+        run();
+        EXPECT_EQ(gpu_volume_state, c.level) << c.first_officer << " " << c.captain << " " << c.view;
+        EXPECT_EQ(apu_volume_state, c.level);
+    }
+}
+
+TEST_F(Systems, OptionsFollowTheir3dCockpitVariables) {
+    const int style = FlightDirectorType;
+    write_named_var("fd_style", style == 0);
+    run();
+    EXPECT_EQ(FlightDirectorType, style) << "before the first set-up";
+    init_done = 1;
+    LdgCheckList = 1, ldg_checklist_mode = 5;
+    run();
+    EXPECT_EQ(FlightDirectorType, style == 0);
+    EXPECT_EQ(LdgCheckList, 0);
+    EXPECT_EQ(ldg_checklist_mode, 0);
+    write_named_var("ldg_checklist", 1);
+    run();
+    EXPECT_EQ(LdgCheckList, 1);
+}
+
 }  // namespace
 }  // namespace corvane

@@ -21,6 +21,8 @@ using element::kAmber, element::kBlue, element::kGreen, element::kRed, element::
 
 constexpr int kAnnunciatorWindow = 5009;
 constexpr int kGearInTransit = 1, kGearDown = 2;
+// The host's default widths of the glareshield and centre-panel lamps and of the warning panel.
+constexpr int kLampWidthMm = 312, kPanelWidthMm = 313;
 
 bool under_test() { return emer_dc_powered && annun_main_test == 1; }
 
@@ -51,7 +53,7 @@ GaugeDef lamp_grid(const char* name, Grid grid, int count, std::initializer_list
         return {column * grid.cell.width + 1, row * grid.cell.height + 1, grid.cell.width - 2, grid.cell.height - 2};
     };
     const PixelSize size{grid.columns * grid.cell.width, grid.rows * grid.cell.height};
-    GaugeDef gauge{name, size.width / 2, size, {element::image("background", {0, 0, size.width, size.height})}};
+    GaugeDef gauge{name, kLampWidthMm, size, {element::image("background", {0, 0, size.width, size.height})}};
     for (int n = 1; n <= count; ++n) gauge.elements.push_back(tested_lamp(format("spare_%d", n), cell(n), kAmber));
     for (const Caption& caption : captions) {
         gauge.elements[caption.element] = tested_lamp(caption.name, cell(caption.element), caption.color, caption.rule);
@@ -62,6 +64,7 @@ GaugeDef lamp_grid(const char* name, Grid grid, int count, std::initializer_list
 
 GaugeDef warning_panel(std::initializer_list<Caption> captions) {
     GaugeDef gauge = lamp_grid("ANNUNCIATOR", {4, 19, {63, 26}}, 76, captions);
+    gauge.width_mm = kPanelWidthMm;
     gauge.areas = {area::popup("popup", {66, 185, 120, 120}, [] { return kAnnunciatorWindow; })};
     gauge.callback = show_rules_on(GaugeService::PreDraw);
     return gauge;
@@ -98,7 +101,7 @@ GaugeDef single_light(const char* name, const char* lamp_name, const int& lamp) 
     constexpr Box kBox{0, 0, 28, 20};
     return {
         .name = name,
-        .width_mm = 14,
+        .width_mm = kLampWidthMm,
         .size = {kBox.width, kBox.height},
         .elements = {element::image("background", kBox), element::lamp(lamp_name, kBox, kGreen, lit(lamp))},
         .callback = show_rules_on(GaugeService::PreDraw),
@@ -175,7 +178,7 @@ GaugeDef attn_gauge() {
     constexpr Box kWarning{4, 4, 27, 27}, kCaution{4, 50, 27, 27};
     return {
         .name = "ATTN",
-        .width_mm = 18,
+        .width_mm = kLampWidthMm,
         .size = {35, 81},
         .elements =
             {
@@ -212,10 +215,12 @@ GaugeDef fltannuns_test_gauge() {
     constexpr Box kButton{0, 0, 20, 20};
     return {
         .name = "FLTANNUNS_TEST",
-        .width_mm = 10,
+        .width_mm = kLampWidthMm,
         .size = {kButton.width, kButton.height},
         .elements = {element::image("background", kButton)},
         .areas = {area::button("main_test_button", kButton, main_test_button_click)},
+        // The button has nothing to show: the host still serves it like its neighbours.
+        .callback = [](GaugeHeader&, GaugeService) {},
     };
 }
 
@@ -230,7 +235,7 @@ GaugeDef gearlights_gauge() {
     };
     return {
         .name = "GEARLIGHTS",
-        .width_mm = 67,
+        .width_mm = kLampWidthMm,
         .size = {134, 50},
         .elements =
             {
@@ -273,7 +278,7 @@ GaugeDef landflapp_sapp_gauge() {
     const auto configured = [] { return emer_dc_powered && sapp_selected == 1 && annun_s_app == kConfigured; };
     return {
         .name = "LANDFLAPP_SAPP",
-        .width_mm = 14,
+        .width_mm = kLampWidthMm,
         .size = {28, 57},
         .elements =
             {

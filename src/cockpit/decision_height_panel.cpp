@@ -1,6 +1,5 @@
 // The DHSET panel: the decision-height knob and the brightness knobs of the EADI and the EHSI.
 #include <algorithm>
-#include <cmath>
 
 #include "cockpit/control.h"
 #include "cockpit/instrument_state.h"
@@ -22,12 +21,12 @@ void step_decision_height(KeyEvent step) {
 
 void turn_dh_knob(int click) { click == kLeftClick ? kv_dh_dec() : kv_dh_inc(); }
 
-// The display follows at once, even while it is still warming up.
+// The display follows at once, even while it is still warming up. The knob adds its steps as they come, so ten
+// clicks down from full leave a trace of light that the eleventh takes away; stored panel states hold such values.
 void turn_brightness_knob(const char* name, double& knob, double& brightness, int click) {
     if (click == kLeftClick && knob > 0) knob -= kBrightnessStep;
     if (click == kRightClick && knob < 1) knob += kBrightnessStep;
-    // Whole steps, so that ten clicks down reach a dark screen rather than a remainder of the sums.
-    brightness = knob = std::clamp(std::round(knob / kBrightnessStep) * kBrightnessStep, 0.0, 1.0);
+    brightness = knob = std::clamp(knob, 0.0, 1.0);
     write_named_var(name, knob);
 }
 
@@ -49,7 +48,7 @@ GaugeDef dhset_gauge() {
     constexpr NeedleScale kDimToBright{0, 1, -135, 135};
     return {
         .name = "DHSET",
-        .width_mm = 63,
+        .width_mm = 312,
         .size = {kPanel.width, kPanel.height},
         .elements =
             {

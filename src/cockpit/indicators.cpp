@@ -16,7 +16,7 @@ constexpr Box kFace{0, 0, 74, 74}, kDial{5, 5, 64, 64};
 constexpr double kKgPerLb = 0.45359237;
 
 // Which instance of its gauge the host is serving, from its pre-update until its needles have been read.
-int oil_engine = 1, brake_press_side = 1, hyd_press_system = 1, duct_temp_zone = 1;
+int oil_engine = 1, brake_press_side = 1, hyd_press_system = 1, hyd_qty_system = 1, duct_temp_zone = 1;
 int fuel_feed_tank = 1, tr_unit = 1, ac_amps_source = 1;
 
 // Any parameter but a single digit from 2 to `highest` means instance 1.
@@ -152,9 +152,9 @@ GaugeDef hyd_press_gauge() {
     return with_instances(meter("HYD_PRESS", 0, 4000, pressure), hyd_press_system, 2);
 }
 
-// Neither system ever leaks.
+// Neither system ever leaks, so both instances read alike.
 GaugeDef hyd_qty_gauge() {
-    return meter("HYD_QTY", 0, 100, [] { return 77.0; });
+    return with_instances(meter("HYD_QTY", 0, 100, [] { return 77.0; }), hyd_qty_system, 2);
 }
 
 GaugeDef cabin_temp_gauge() { return meter("CABIN_TEMP", 0, 40, fed_by(ac1_powered, reading(cabin_temp))); }

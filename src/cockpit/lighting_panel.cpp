@@ -36,6 +36,14 @@ void cue_seat_belt_announcement() {
     if (!fasten_seat_belts_switch && annuncement_mode == 6) seatbelt_announce_request = 1;
 }
 
+// The turn-off lights switch moves on any click, whatever the host reports of it.
+MouseArea turn_off_lights_area(Box box) {
+    return {"kv_light_rwyturnoff", box, Cursor::Hand, kMouseLeft | kMouseRight, [](Point, uint32_t) {
+                kv_light_rwyturnoff_click();
+                return 0;
+            }};
+}
+
 }  // namespace
 
 void taxi_landing_lights_switch_click(int click) {
@@ -101,7 +109,7 @@ GaugeDef lighting_panel_gauge() {
         .areas =
             {
                 area::control("flt_deck_emerg_lts_switch", kEmergency, flt_deck_emerg_lts_switch_click),
-                area::control("kv_light_rwyturnoff", kTurnOff, [](int) { kv_light_rwyturnoff_click(); }),
+                turn_off_lights_area(kTurnOff),
                 area::control("taxi_landing_lights_switch", kTaxiLanding, taxi_landing_lights_switch_click),
                 area::control("l_screen_wiper_switch", kLeftWiper, l_screen_wiper_switch_click),
                 area::control("r_screen_wiper_switch", kRightWiper, r_screen_wiper_switch_click),

@@ -86,7 +86,7 @@ void DrawUtil(const DisplaySurface& surface, Canvas& canvas) {
 GaugeDef util_gauge() {
     constexpr Box kFace{0, 0, kUtilWidth, kUtilHeight};
     return {"UTIL",
-            313,
+            312,
             {kUtilWidth, kUtilHeight},
             {element::image("background", kFace), element::drawing("screen", kFace)},
             {area::button("util_mouse", {0, 0, 100, 100}, [] {})},

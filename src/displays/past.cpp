@@ -230,7 +230,7 @@ void ClearPastOneshotKeys() {
 GaugeDef past_gauge() {
     GaugeDef gauge{
         "PAST",
-        313,
+        312,
         {184, 248},
         {element::image("background", {0, 0, 184, 248}), element::drawing("screen", {18, 24, kPastWidth, kPastHeight})},
         {

@@ -221,5 +221,62 @@ TEST_F(OverheadControls, GroundPowerNeedsTheParkingBrakeAndCanLeaveWhileStarting
     EXPECT_EQ(gpu_shutdown_request, 1);
 }
 
+// Arming the emergency lights lights them only when the essential DC bus cannot.
+TEST_F(OverheadControls, EmergencyLightsSwitchOnlyWhenTheyMustChange) {
+    const struct {
+        int from, click, ess_dc, to;
+        Events sent;
+    } cases[] = {
+        {0, 2, 1, 2, {}},      {0, 2, 0, 2, {66056}}, {0, 1, 1, 1, {66056}}, {0, 7, 1, 1, {66056}}, {1, 1, 1, 2, {}},
+        {1, 1, 0, 2, {66056}}, {1, 2, 1, 0, {66057}}, {2, 2, 1, 1, {66056}}, {2, 1, 0, 0, {66057}}, {5, 1, 0, 5, {}},
+    };
+    for (const auto& c : cases) {
+        flt_deck_emerg_lts_switch = c.from;
+        ess_dc_powered = c.ess_dc;
+        EXPECT_EQ(click("flt_deck_emerg_lts_switch", c.click), c.sent) << c.from << " " << c.click;
+        EXPECT_EQ(read_named_var("flt_deck_emerg_lts_switch"), c.to) << c.from << " " << c.click;
+        EXPECT_EQ(pending_panel_sound, PanelSoundCode::ToggleClick);
+    }
+}
+
+// The sign cues the cabin announcement that waits for it, in flight only; the chime comes on every click.
+TEST_F(OverheadControls, SeatBeltSignCuesTheWaitingAnnouncement) {
+    const struct {
+        int from;
+        double radio_altitude;
+        int step, cue;
+    } cases[] = {
+        {0, 500, 7, 0}, {0, 1000.5, 7, 2}, {0, 5000, 6, 0}, {1, 5000, 6, 1}, {1, 5000, 7, 0}, {1, 1000, 6, 0},
+    };
+    for (const auto& c : cases) {
+        fasten_seat_belts_switch = c.from;
+        ra_ft_sampled = c.radio_altitude;
+        annuncement_mode = c.step;
+        seatbelt_announce_request = crew_callout_hold = chime_timer = 0;
+        click("fasten_seat_belts_switch");
+        EXPECT_EQ(seatbelt_announce_request, c.cue) << c.from << " " << c.radio_altitude << " " << c.step;
+        EXPECT_EQ(crew_callout_hold, c.from == 0 ? 50 : 0);
+        EXPECT_EQ(chime_timer, 9);
+        EXPECT_EQ(read_named_var("fasten_seat_belts_switch"), 1 - c.from);
+    }
+}
+
+TEST_F(OverheadControls, TurnOffLightsAndWipers) {
+    simver = 9;
+    pending_panel_sound = PanelSoundCode::None;
+    click("kv_light_rwyturnoff");
+    EXPECT_EQ(rwy_exit_lts_switch, 0);
+    EXPECT_EQ(pending_panel_sound, PanelSoundCode::None);
+    simver = 10;
+    click("kv_light_rwyturnoff");
+    EXPECT_EQ(read_named_var("kv_light_rwyturnoff"), 1);
+
+    for (const auto& [click_value, to] : {std::pair{1, 0}, std::pair{2, 1}}) {
+        l_screen_wiper_switch = 2;
+        click("l_screen_wiper_switch", click_value);
+        EXPECT_EQ(read_named_var("l_screen_wiper_switch"), to);
+    }
+}
+
 }  // namespace
 }  // namespace corvane

@@ -25,8 +25,7 @@ void ClearLegs(Route route) {
     RouteLeg cleared;
     cleared.crs = -999;
     for (int i = 0; i <= route_last(route); ++i) route_leg(route, i) = cleared;
-    route_last(route) = -1;
-    route_bod_pos(route) = 0;  // else the next, shorter route would descend to a leg it does not have
+    empty_route(route);
 }
 
 int LegOfViaRow(int row) {

@@ -39,10 +39,9 @@ std::string broken_active_leg_rule() {
     const bool on_route = stpos >= 0 && stpos <= std::max(flight_plan_last, 1);
     if (!on_route && stpos != kNoActiveLeg && stpos != kDirectToSlot)
         return format("the active leg %d lies outside a route of %d legs", stpos, flight_plan_last + 1);
-    const bool cursor_on_route = mod_route_stpos >= 0 && mod_route_stpos <= std::max(mod_route_last, 0) + 1;
-    if (!cursor_on_route && mod_route_stpos != kNoActiveLeg && mod_route_stpos != kDirectToSlot)
-        return format("the modified route's active leg %d lies outside its %d legs", mod_route_stpos,
-                      mod_route_last + 1);
+    // The pages' cursor also points into the active route, and the GNS-XLS parks it on a slot of its own.
+    if (!FlightPlan.has(mod_route_stpos) && mod_route_stpos != kNoActiveLeg)
+        return format("the pages' cursor is on leg %d", mod_route_stpos);
     return {};
 }
 

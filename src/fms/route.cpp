@@ -4,6 +4,7 @@
 #include "files/files.h"
 #include "files/state.h"
 #include "fms/guidance_state.h"
+#include "fms/holds.h"
 #include "fms/route_edit.h"
 #include "fms/samples.h"
 #include "fms/state.h"
@@ -64,6 +65,7 @@ void CopyActiveToModRoute() {
 
 void ClearActiveRoute() {
     ClearLegs(Route::Active);
+    DeleteActiveHolds();
     FlightPlan[0].ident = kEndMark;
     stpos = kNoActiveLeg;
 

@@ -56,7 +56,12 @@ std::string broken_hold_rule() {
                 return format("hold %d (%s) has a corner at %g %g", number, hold.ident.c_str(), point.lat, point.lon);
         if (hold.pending_leg > 0) continue;
         if (hold.leg < 0 || hold.leg > flight_plan_last || FlightPlan[hold.leg].hold_no != number)
-            return format("hold %d (%s) names leg %d, which does not carry it", number, hold.ident.c_str(), hold.leg);
+            return format("hold %d (%s) names leg %d of %d, which carries %s", number, hold.ident.c_str(), hold.leg,
+                          flight_plan_last + 1,
+                          FlightPlan.has(hold.leg) ? format("%s with hold %d", FlightPlan[hold.leg].ident.c_str(),
+                                                            FlightPlan[hold.leg].hold_no)
+                                                         .c_str()
+                                                   : "nothing");
     }
     return {};
 }

@@ -1,8 +1,9 @@
 // corvane-abuse: works a main module at random through the stand-in host, from a few flown states, and fails with
 // the seed and the action's number at the first fault, broken route rule, sanitizer report, Table overrun or hang.
-//   corvane-abuse --series later|classic [--seed N] [--actions N] [--modules DIR]
+//   corvane-abuse --series later|classic [--seed N] [--actions N] [--trace FROM] [--modules DIR]
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -328,7 +329,21 @@ private:
     std::deque<std::string>& recent_;
 };
 
-int run(bool classic, uint64_t seed, int64_t actions, const std::string& modules) {
+// What the units showed when the run failed.
+void show_units(Scenario& scenario) {
+    for (const char* unit : {"GNLU", "GNSXLS"}) {
+        const auto is_unit = [&](const Instance& instance) { return std::string_view(instance.header.name) == unit; };
+        if (std::ranges::none_of(panel.instances, is_unit)) continue;
+        try {
+            scenario.run_text(std::string("print screen ") + unit + " = \"\"\n", "failure");
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "  %s\n", failure.what());
+        }
+    }
+}
+
+// Actions from `trace_from` on are listed as they are done.
+int run(bool classic, uint64_t seed, int64_t actions, int64_t trace_from, const std::string& modules) {
     std::signal(SIGABRT, on_signal);
     std::signal(SIGSEGV, on_signal);
     std::signal(SIGALRM, on_signal);
@@ -353,7 +368,15 @@ int run(bool classic, uint64_t seed, int64_t actions, const std::string& modules
             for (int64_t action = 0; action < per_start; ++action, ++done) {
                 run_action = action;
                 alarm(kHangSeconds);
-                abuser.act();
+                try {
+                    abuser.act();
+                } catch (const Failure&) {
+                    show_units(scenario);
+                    throw;
+                }
+                if (action >= trace_from)
+                    std::fprintf(stderr, "%d.%lld %s\n", static_cast<int>(start), static_cast<long long>(action),
+                                 recent.back().c_str());
             }
             alarm(0);
             scenario.finish();
@@ -376,7 +399,7 @@ int run(bool classic, uint64_t seed, int64_t actions, const std::string& modules
 int main(int argc, char** argv) {
     bool classic = false;
     uint64_t seed = 1;
-    int64_t actions = 30000;
+    int64_t actions = 30000, trace_from = INT64_MAX;
     std::string modules;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i], value = argv[i + 1];
@@ -386,13 +409,16 @@ int main(int argc, char** argv) {
             seed = std::stoull(value);
         } else if (option == "--actions") {
             actions = std::stoll(value);
+        } else if (option == "--trace") {
+            trace_from = std::stoll(value);
         } else if (option == "--modules") {
             modules = value;
         } else {
             std::fprintf(stderr,
-                         "usage: corvane-abuse --series later|classic [--seed N] [--actions N] [--modules DIR]\n");
+                         "usage: corvane-abuse --series later|classic [--seed N] [--actions N] [--trace FROM] "
+                         "[--modules DIR]\n");
             return 2;
         }
     }
-    return corvane::host::run(classic, seed, actions, modules);
+    return corvane::host::run(classic, seed, actions, trace_from, modules);
 }

@@ -18,14 +18,22 @@
 
 namespace corvane::fuzz {
 
-inline std::string& root() {
-    static std::string path = [] {
-        std::string made = std::filesystem::temp_directory_path().string() + "/corvane-fuzz-XXXXXX";
-        if (!mkdtemp(made.data())) std::abort();
-        std::atexit([] { std::filesystem::remove_all(root()); });
-        return made;
-    }();
-    return path;
+// Made at the first input, removed when the program ends.
+class Root {
+public:
+    Root() : path_(std::filesystem::temp_directory_path().string() + "/corvane-fuzz-XXXXXX") {
+        if (!mkdtemp(path_.data())) std::abort();
+    }
+    ~Root() { std::filesystem::remove_all(path_); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+inline const std::string& root() {
+    static const Root made;
+    return made.path();
 }
 
 // `name` is relative to the root, with "/" between folders.

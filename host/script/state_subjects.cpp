@@ -17,6 +17,13 @@
 namespace corvane::host {
 namespace {
 
+// AddressSanitizer keeps what an unloaded module held, so that the resident memory says nothing of leaks there.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 constexpr int kLongestEvidence = 2000;
 
 Subject variable(Words& words) {
@@ -226,6 +233,7 @@ constexpr SubjectKind kSubjects[] = {
     {"frame_max_ms", figure<[] { return panel.frame_time.longest; }>},
     {"load_ms", figure<[] { return panel.load_ms; }>},
     {"memory_mb", figure<os::resident_megabytes>},
+    {"sanitized", figure<[] { return kSanitized; }>},
 };
 
 }  // namespace

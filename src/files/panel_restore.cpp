@@ -142,7 +142,7 @@ void rebuild_route() {
 }  // namespace
 
 int LoadPanelState(std::string name) {
-    mod_route_last = -1;
+    empty_route(Route::Modified);
     const bool named = !name.empty();
     LineReader file(panel_state_folder() + (named ? name : format("%s.pnl", kLastSavedPanelState)));
     const bool applied = file && apply_file(file, {.waived = named});

@@ -122,14 +122,14 @@ void forget_planned_figures() {
 // ---- Loading into the modified route
 
 void start_new_plan() {
-    mod_route_last = -1;
+    empty_route(Route::Modified);
     mark_route_end(Route::Modified);
     mod_route[1].ident.clear();
     mod_route_stpos = 0;
 }
 
 void read_modified_route(const std::string& path) {
-    mod_route_last = -1;
+    empty_route(Route::Modified);
     LineReader file(path);
     if (!file) return;
 

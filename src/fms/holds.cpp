@@ -124,6 +124,12 @@ void ReviseHold(int number) {
     if (IsHoldNumber(number)) TakeEnteredPattern(mod_holds[number]);
 }
 
+void DeleteActiveHolds() {
+    for (int number = mod_holds_count; number >= 1; --number)
+        if (mod_holds[number].pending_leg == 0) RemoveRecord(number);
+    gnlu_hold_page_count = mod_holds_count;
+}
+
 void RebuildHolds() {
     mod_holds.clear();
     mod_holds_count = gnlu_hold_page_count = hold_active = hold_target = 0;

@@ -18,6 +18,8 @@ void DeleteHold(int leg, int mode);
 void DeleteHoldRecord(int number, int mode);
 // Points each hold at the FlightPlan leg that carries it, deletes those that none carries, and sorts the list.
 void CommitHoldLegIndex();
+// For a cleared active route: its executed holds go with it, and only those still waiting for EXEC stay.
+void DeleteActiveHolds();
 // Replaces the list by a hold at each inner leg of mod_route that carries a number. For a restored route.
 void RebuildHolds();
 

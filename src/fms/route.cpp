@@ -4,6 +4,7 @@
 #include "files/files.h"
 #include "files/state.h"
 #include "fms/guidance_state.h"
+#include "fms/holds.h"
 #include "fms/route_edit.h"
 #include "fms/samples.h"
 #include "fms/state.h"
@@ -25,7 +26,7 @@ void ClearLegs(Route route) {
     RouteLeg cleared;
     cleared.crs = -999;
     for (int i = 0; i <= route_last(route); ++i) route_leg(route, i) = cleared;
-    route_last(route) = -1;
+    empty_route(route);
 }
 
 int LegOfViaRow(int row) {
@@ -64,6 +65,7 @@ void CopyActiveToModRoute() {
 
 void ClearActiveRoute() {
     ClearLegs(Route::Active);
+    DeleteActiveHolds();
     FlightPlan[0].ident = kEndMark;
     stpos = kNoActiveLeg;
 

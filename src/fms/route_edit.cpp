@@ -69,6 +69,11 @@ void remove_legs(Route route, int first, int last, int* follower) {
 
 void remove_leg(Route route, int index, int* follower) { remove_legs(route, index, index, follower); }
 
+void empty_route(Route route) {
+    route_last(route) = -1;
+    route_bod_pos(route) = 0;
+}
+
 void mark_route_end(Route route) {
     const int slot = route_last(route) + 1;
     if (route == Route::Active ? FlightPlan.has(slot) : mod_route.has(slot))

@@ -26,6 +26,8 @@ bool append_leg(Route route, RouteLeg leg);
 // gap, or to the new last leg.
 void remove_legs(Route route, int first, int last, int* follower = nullptr);
 void remove_leg(Route route, int index, int* follower = nullptr);
+// Forgets every leg of the route at once, and the bottom of descent with them. The slots keep what they held.
+void empty_route(Route route);
 // For code that sets the last index itself.
 void mark_route_end(Route route);
 

@@ -8,6 +8,7 @@
 #include "displays/displays.h"
 #include "files/files.h"
 #include "fms/executive.h"
+#include "fms/route_check.h"
 #include "fms/samples.h"
 #include "frame/config.h"
 #include "frame/frame.h"
@@ -151,7 +152,14 @@ void connect() {
     identify_aircraft();
 }
 
-void run_frame() {
+// The stand-in host hears of a broken route rule at once, where in flight it would show only much later.
+void report_broken_route() {
+    const auto* environment = host_service<StandInEnvironment>();
+    if (!environment) return;
+    if (const std::string broken = BrokenRouteRule(); !broken.empty()) environment->report_fault(broken.c_str());
+}
+
+void run_frame_steps() {
     set_up_when_due();
     copy_traffic();
     if (classic_series == 1 && fsv.fd_active()) {
@@ -166,6 +174,11 @@ void run_frame() {
     if (init_done != 1) return;
     if (g_pDirectSound) UpdateSounds();
     UpdateAnnunciators();
+}
+
+void run_frame() {
+    run_frame_steps();
+    report_broken_route();
 }
 
 void disconnect() {

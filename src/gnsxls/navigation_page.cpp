@@ -6,6 +6,7 @@
 #include "fms/guidance_state.h"
 #include "fms/magnetic.h"
 #include "fms/route.h"
+#include "fms/route_edit.h"
 #include "frame/sim_vars.h"
 #include "gnsxls/page_kit.h"
 
@@ -50,7 +51,7 @@ void fly_from_to(int leg) {
     const bool chosen_to = gnsxls_entry == FlightPlan[gnsxls_nav_to_leg].ident;
     stpos = chosen_to ? gnsxls_nav_to_leg : leg;
     UpdateActWpt(chosen_to && FlightPlan[gnsxls_nav_from_leg].ident == "DIRECT");
-    mod_route_last = -1;  // or whatever is left there would replace the active route
+    empty_route(Route::Modified);  // or whatever is left there would replace the active route
     FmsExecute();
 }
 

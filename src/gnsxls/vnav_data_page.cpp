@@ -3,6 +3,7 @@
 
 #include "fms/guidance_state.h"
 #include "fms/route.h"
+#include "fms/route_edit.h"
 #include "fms/route_walk.h"
 #include "frame/config.h"
 #include "gnsxls/vnav_page.h"
@@ -21,7 +22,7 @@ double gnsxls_default_fpa = 3.0;  // deg
 
 // With no modified route to copy over the active one, EXEC only renews the predictions.
 void execute_profile() {
-    mod_route_last = -1;
+    empty_route(Route::Modified);
     FmsExecute();
 }
 

@@ -4,6 +4,8 @@
 #include "files/folders.h"
 #include "files/position_text.h"
 #include "files/state.h"
+#include "fms/route.h"
+#include "fms/route_check.h"
 #include "fms/route_edit.h"
 #include "fms/state.h"
 #include "frame/temp_root.h"
@@ -53,6 +55,15 @@ TEST_F(RouteFiles, ASavedRouteHasTheFixedLayoutAndLoadsAgain) {
     EXPECT_EQ(mod_route[1].freq + mod_route[1].via + mod_route[1].tag, "114.50ESKEL1SID");
     EXPECT_EQ(mod_route[1].hold_no, 0);
     EXPECT_EQ(flight_plan_last, -1);
+}
+
+TEST_F(RouteFiles, ALoadedRouteDescendsToItsOwnLegs) {
+    for (const char* ident : {"XAAA", "A", "B", "C", "D", "XBBB"}) append_leg(Route::Modified, fix_leg(ident, 1, 1));
+    mod_route_bod_pos = 5;
+    load("B.RTE", "CruiseAlt=24000\n" + kTwoAirports);
+    EXPECT_EQ(BrokenRouteRule(), "");
+    FmsExecute();
+    EXPECT_EQ(bod_pos, 1);
 }
 
 TEST_F(RouteFiles, ASaveThatLeavesTheFolderOrFailsIsRefused) {

@@ -9,6 +9,7 @@
 #include "autoflight/state.h"
 #include "fms/guidance_state.h"
 #include "fms/leg_editing.h"
+#include "fms/route_check.h"
 #include "fms/route_fixture.h"
 #include "fms/samples.h"
 #include "frame/state.h"
@@ -64,6 +65,16 @@ TEST(Holds, TheRightOneIsDeletedAfterItsLegHasMoved) {
     FmsExecute();
     EXPECT_EQ(Active(), "ORIG B#1 C D DEST");
     EXPECT_EQ(mod_holds_count, 1);
+}
+
+TEST(Holds, GoWithAClearedActiveRouteUnlessTheyWaitForExec) {
+    FlyRouteWithHolds({2, 4});
+    AddHold(3, kHoldAsEdit);
+    ClearActiveRoute();
+    EXPECT_EQ(mod_holds_count, 1);
+    EXPECT_EQ(mod_holds[1].pending_leg, 3);
+    EXPECT_EQ(Modified(), "ORIG A B C#1 D DEST");
+    EXPECT_EQ(BrokenRouteRule(), "");
 }
 
 TEST(Holds, AnEleventhIsRefusedAndNoneActivatesTheRoute) {

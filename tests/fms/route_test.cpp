@@ -7,6 +7,7 @@
 #include "fms/holds.h"
 #include "fms/leg_editing.h"
 #include "fms/messages.h"
+#include "fms/route_check.h"
 #include "fms/route_fixture.h"
 #include "fms/samples.h"
 #include "frame/config.h"
@@ -138,6 +139,18 @@ TEST(Execute, ANewOriginStartsANewFlight) {
     EXPECT_EQ(SidId, kNoSelection);
     EXPECT_EQ(climb_ias, 270);
     EXPECT_EQ(mod_holds_count, 0);
+}
+
+TEST(Execute, AShorterRouteAfterAClearedOneDescendsToItsOwnEnd) {
+    FlyRoute("ORIG A B C D E DEST");
+    bod_pos = 5;
+    ClearActiveRoute();
+    ClearModRoute();
+    EXPECT_EQ(bod_pos, 0);
+    EnterRoute("ORIG DEST");
+    FmsExecute();
+    EXPECT_EQ(bod_pos, 1);
+    EXPECT_EQ(BrokenRouteRule(), "");
 }
 
 TEST(Execute, ADirectToIsErasedMadeAgainAndLeadsTheTurn) {

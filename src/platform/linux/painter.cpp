@@ -98,7 +98,7 @@ const Face& face_of(const std::string& family, bool bold) {
     for (const Face& face : faces) {
         if (face.bold == bold && face.family == family) return face;
     }
-    Face& face = faces.emplace_back(family, bold);
+    Face& face = faces.emplace_back(Face{family, bold});
     face.handle.reset(open_family(family, bold));
     if (face.handle) measure(face);
     return face;
@@ -142,7 +142,7 @@ Painter::Painter(DeviceContext context, Smoothing) {
     const auto [width, height] = surface->size;
     cairo_surface_t* image = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(surface->pixels),
                                                                  CAIRO_FORMAT_ARGB32, width, height, width * 4);
-    state_ = std::make_unique<State>(cairo_create(image), surface->size);
+    state_.reset(new State{cairo_create(image), surface->size});
     cairo_surface_destroy(image);
     cairo_set_fill_rule(state_->cairo, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_font_options(state_->cairo, font_options());

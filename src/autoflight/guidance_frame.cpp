@@ -89,7 +89,9 @@ void follow_flight_director_holds() {
     if (!ap_bank_hold && !lnav && !heading_hold_sampled && !app_mode && !loc_mode) set_bank_hold(!BankHoldInhibit);
 }
 
+// Not before the set-up, which may restore the mode that the hold belongs to.
 void release_unused_altitude_hold() {
+    if (init_done != 1) return;
     if (!alt_arm_state && althold_sampled == 1 && !has_classic_vertical_mode())
         send_key_event(KeyEvent::AltitudeHoldOff);
 }

@@ -124,7 +124,8 @@ void ProcessFmsGuidance() {
     SuperviseThrustHold();
     if (on_phase(0)) {
         LogTakeoffAndLanding();
-        SuperviseEngagement();
+        // Until the set-up has restored the panel state, the buttons that engaged the host's autopilot are unknown.
+        if (init_done == 1) SuperviseEngagement();
     }
     SuperviseFlightDirector();
     SuperviseAutopilotModes();

@@ -1,5 +1,8 @@
 // The 3D cockpit asks for a click by writing a number into a control's request variable: 1 left, 2 right, and on the
 // glareshield knobs 3 and 4 for a fast turn. This passes each request to the handler that the 2D panels use.
+#include <span>
+#include <string_view>
+
 #include "autoflight/glareshield.h"
 #include "autoflight/modes.h"
 #include "autoflight/performance.h"
@@ -263,17 +266,29 @@ constexpr KnobDispatchEntry kKnobs[] = {
     {"hdg_knob_clicked", target_knob<hdg_knob_dec, hdg_knob_inc>, &hdg_knob_fast_ctr},
 };
 
-void poll_controls() {
-    for (const ClickDispatchEntry& control : kControls) {
-        const double value = read_named_var(control.request);
-        if (value == 0) continue;
-        control.dispatch(value);
-        write_named_var(control.request, 0);
-    }
+// The cabin-announcement switch is read between the landing-altitude knob and the brake test button.
+constexpr int kControlsBeforeAnnouncements = 126;
+static_assert(std::string_view(kControls[kControlsBeforeAnnouncements - 1].request) == "ldg_alt_knob_clicked");
+
+void poll(const ClickDispatchEntry& control) {
+    const double value = read_named_var(control.request);
+    if (value == 0) return;
+    control.dispatch(value);
+    write_named_var(control.request, 0);
 }
 
 // This variable is the switch's position, not a request, and is never cleared.
-void follow_announcement_switch() { PlayAnnouncements = to_int(read_named_var("kv_cabin_announcements")); }
+void follow_announcement_switch() {
+    const double position = read_named_var("kv_cabin_announcements");
+    if (position != PlayAnnouncements) PlayAnnouncements = to_int(position);
+}
+
+void poll_controls() {
+    const std::span<const ClickDispatchEntry> controls = kControls;
+    for (const ClickDispatchEntry& control : controls.first(kControlsBeforeAnnouncements)) poll(control);
+    follow_announcement_switch();
+    for (const ClickDispatchEntry& control : controls.subspan(kControlsBeforeAnnouncements)) poll(control);
+}
 
 void poll_knobs() {
     for (const KnobDispatchEntry& knob : kKnobs) {
@@ -289,10 +304,7 @@ void poll_knobs() {
 }  // namespace
 
 void ProcessClicks() {
-    if (global_flash_ctr % 5 == 0) {
-        poll_controls();
-        follow_announcement_switch();
-    }
+    if (global_flash_ctr % 5 == 0) poll_controls();
     poll_knobs();
 }
 

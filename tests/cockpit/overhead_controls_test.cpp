@@ -1,4 +1,4 @@
-// The overhead controls, worked through their 3D-cockpit requests against a host that only records.
+// The cockpit's controls, worked through their 3D-cockpit requests against a host that only records.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "autoflight/state.h"
+#include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
 #include "cockpit/systems.h"
@@ -276,6 +278,77 @@ TEST_F(OverheadControls, TurnOffLightsAndWipers) {
         click("l_screen_wiper_switch", click_value);
         EXPECT_EQ(read_named_var("l_screen_wiper_switch"), to);
     }
+}
+
+TEST_F(OverheadControls, RequestValueChoosesTheHandlerAndItsArgument) {
+    const struct {
+        const char* control;
+        double value;
+        int* position;
+        int from, to;
+    } cases[] = {
+        {"vor_knob", 1, &vor_knob, 0, 1},  // one request, two handlers
+        {"vor_knob", 7, &vor_knob, 0, 2},          {"dme_knob", 2, &dme_knob, 0, 2},
+        {"kv_flood", 1, &flood_knob_switch, 3, 2},  // anything but a left click is a right one
+        {"kv_flood", 9, &flood_knob_switch, 3, 4}, {"tcas_knob", 1, &tcas_knob, 1, 0},  // the value itself is the click
+        {"tcas_knob", 2, &tcas_knob, 1, 2},        {"tcas_knob", 3, &tcas_knob, 1, 1},
+        {"n1set1", 2, &n1_set_button1_pos, 0, 0},                                         // a right turn, not a press
+        {"n1set1", 3, &n1_set_button1_pos, 0, 1},  {"irs1_knob", 5, &irs1_switch, 1, 0},  // a button takes any value
+        {"adf2_knob", 2, &adf2_knob_pos, 0, 1},
+    };
+    global_flash_ctr = 0;
+    for (const auto& c : cases) {
+        *c.position = c.from;
+        click(c.control, c.value);
+        EXPECT_EQ(*c.position, c.to) << c.control << " with " << c.value;
+    }
+
+    n1_set_button1_pos = 1;
+    trp_n1_ref1 = 50;
+    click("n1set1", 1);
+    EXPECT_EQ(trp_n1_ref1, 49);
+    click("n1set1", 2);
+    click("n1set1", 2);
+    EXPECT_EQ(trp_n1_ref1, 51);
+}
+
+TEST_F(OverheadControls, KnobTakesTheLargeStepWhenTurnedInTheFrameBefore) {
+    const struct {
+        double value;
+        int fast_turn_frames;
+        double to;
+    } cases[] = {{1, 0, 99}, {1, 1, 90}, {2, 0, 101}, {2, 1, 110}, {3, 0, 90}, {4, 0, 110}, {5, 0, 110}};
+    for (const auto& c : cases) {
+        write_named_var("hdg_window_val", hdg_window_val = 100);
+        hdg_knob_fast_ctr = c.fast_turn_frames;
+        click("hdg_knob", c.value);
+        EXPECT_EQ(hdg_window_val, c.to) << c.value << " after " << c.fast_turn_frames;
+        EXPECT_EQ(hdg_knob_fast_ctr, 2);
+    }
+
+    // A course knob has no use for other values, but they still count as a turn.
+    write_named_var("nav_obs1", 100);
+    crs1_knob_fast_ctr = 0;
+    EXPECT_EQ(click("crs1_knob", 5), Events{});
+    EXPECT_EQ(read_named_var("nav_obs1"), 100);
+    EXPECT_EQ(crs1_knob_fast_ctr, 2);
+}
+
+TEST_F(OverheadControls, AnnouncementSwitchIsFollowedNotCleared) {
+    global_flash_ctr = 10;
+    PlayAnnouncements = 1;
+    write_named_var("kv_cabin_announcements", 0);
+    ProcessClicks();
+    EXPECT_EQ(PlayAnnouncements, 0);
+    EXPECT_EQ(read_named_var("kv_cabin_announcements"), 0);
+    write_named_var("kv_cabin_announcements", 1);
+    global_flash_ctr = 11;
+    ProcessClicks();
+    EXPECT_EQ(PlayAnnouncements, 0);
+    global_flash_ctr = 15;
+    ProcessClicks();
+    EXPECT_EQ(PlayAnnouncements, 1);
+    EXPECT_EQ(read_named_var("kv_cabin_announcements"), 1);
 }
 
 }  // namespace

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "autoflight/mode_fixture.h"
+#include "cockpit/control.h"
 #include "cockpit/instrument_state.h"
 #include "frame/state.h"
 
 namespace corvane {
 namespace {
+
+using namespace mode_test;
+
+class RadioControls : public Autoflight {};
 
 TEST(TcasRange, StepsWithinItsSeriesAndRecoversFromTheOthers) {
     const struct {
@@ -23,6 +29,71 @@ TEST(TcasRange, StepsWithinItsSeriesAndRecoversFromTheOthers) {
         tcas_rng_decr_click();
         EXPECT_EQ(vsi_tcas_rng, c.lowered) << c.classic << " " << c.from;
     }
+}
+
+// The host takes frequencies and codes as their decimal digits read as hexadecimal ones.
+TEST_F(RadioControls, TypedEntryTunesOnlyTheRadioItIsFor) {
+    const struct {
+        const char* text;
+        TunedRadio radio;
+        Events tuned;
+    } cases[] = {
+        {"118.3", TunedRadio::Com1, {{Com1Set, 0x11830}}},
+        {"113.50", TunedRadio::Nav1, {{Nav1Set, 0x11350}}},  // and not the ADF to 113
+        {"350", TunedRadio::Nav1, {{Nav1Set, 0x35000}}},
+        {"109.1", TunedRadio::Nav2, {{Nav2Set, 0x10910}}},
+        {" 350.5", TunedRadio::Adf, {{Adf1Set, 0x350}}},  // and not NAV 1
+        {"7700", TunedRadio::Transponder, {{TransponderSet, 0x7700}}},
+        {"", TunedRadio::Com1, {}},
+        {"0", TunedRadio::Nav2, {}},
+        {"ADF", TunedRadio::Adf, {}},
+        {"7700", static_cast<TunedRadio>(4), {}},
+    };
+    for (const auto& c : cases) {
+        set_nav_freq_from_fms(c.text, c.radio);
+        EXPECT_EQ(take_events(), c.tuned) << '"' << c.text << '"';
+    }
+}
+
+TEST_F(RadioControls, NavTransferWhileCrossedTradesTheFrequencyTexts) {
+    host_words = {{Token::Nav1Standby, 0x1030}, {Token::Nav2Standby, 0x1680}};
+    split_knob_pos = 1;
+    nav1_radio_swap_click();
+    EXPECT_EQ(take_events(), Events{Nav1Swap});
+
+    split_knob_pos = 2;
+    last_nav1_freq = "113.45";
+    pending_panel_sound = PanelSoundCode::None;
+    nav1_radio_swap_click();
+    EXPECT_EQ(take_events(), (Events{{Nav2Set, 0x11030}, {Nav1StandbySet, 0x11345}}));
+    EXPECT_EQ(last_nav1_freq, "110.30");
+    EXPECT_EQ(pending_panel_sound, PanelSoundCode::ToggleClick);
+
+    // Nothing was tuned through this head yet.
+    last_nav2_freq = "";
+    nav2_radio_swap_click();
+    EXPECT_EQ(take_events(), (Events{{Nav1Set, 0x11680}, {Nav2StandbySet, 0}}));
+    EXPECT_EQ(last_nav2_freq, "116.80");
+}
+
+TEST_F(RadioControls, TcasKnobTellsTheNetworkOfStandbyEvenWithoutMoving) {
+    tcas_knob = 0;
+    tcas_knob_click(kLeftClick);
+    EXPECT_EQ(tcas_knob, 0);
+    EXPECT_EQ(variable("859mode"), 0);
+    EXPECT_EQ(take_bytes(), (Bytes{{0x7B91, 1}}));
+
+    tcas_knob = 2;
+    tcas_knob_click(kRightClick);
+    EXPECT_EQ(variable("tcas_knob"), 2);
+    EXPECT_EQ(variable("859mode"), 1);
+    EXPECT_EQ(take_bytes(), (Bytes{{0x7B91, 0}}));
+
+    link_up = false;
+    tcas_knob_click(kLeftClick);
+    EXPECT_EQ(variable("tcas_knob"), 1);
+    EXPECT_EQ(take_bytes(), Bytes{});
+    link_up = true;
 }
 
 }  // namespace

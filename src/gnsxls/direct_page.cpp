@@ -156,7 +156,8 @@ void enter_on_legs() {
         look_up_entry(GnsxlsPageId::Direct);
 }
 
-// The top key of a side serves one row, each of the others two.
+// The top key of a side serves one row, each of the others two. Choosing a leg leaves the other lines' stages as
+// they were, so a key pressed again after another one goes on to its second row.
 void pick_leg(int key) {
     const int line = line_of_key(key), place = (line - 1) % 5;
     if (key == GnsxlsLsk::R1 && k(line) == 2) return;
@@ -165,9 +166,12 @@ void pick_leg(int key) {
 
     const int slot = kRows * ((line - 1) / 5) + (place == 0 ? 0 : 2 * place + stage - 2);
     const int leg = slot == 0 && outside_target_shown() ? kDirectToSlot : leg_in_slot(slot);
-    ClearGnsxlsLineFlags();
-    mod_route_stpos = kNoLeg;
-    if (stage > (place == 0 ? 1 : 2) || (leg > flight_plan_last && !can_fly_to(leg))) return;
+    if (stage > (place == 0 ? 1 : 2) || (leg > flight_plan_last && !can_fly_to(leg))) {
+        ClearGnsxlsLineFlags();
+        mod_route_stpos = kNoLeg;
+        return;
+    }
+    gnsxls_lsk_pressed = GnsxlsLsk::None;
     k(line) = stage;
     mod_route_stpos = leg;
     start_editing(FlightPlan[leg].ident);

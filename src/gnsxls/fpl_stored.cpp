@@ -116,9 +116,11 @@ void select_plan() {
     descent_ias = descent_ias_default;
     cruise_ias = cruise_ias_default;
     lowest_total_fuel = 0;
-    gnsxls_fpl_view = kFplViewActive;
-    gnsxls_fpl_subpage = 1;
-    forget_procedures();
+    if (flight_plan_last >= 1) {
+        gnsxls_fpl_view = kFplViewActive;
+        gnsxls_fpl_subpage = 1;
+        forget_procedures();
+    }
     set_up_destination(destination);
     set_up_origin(origin);
 }

@@ -80,6 +80,32 @@ TEST(GnsxlsFpl, DeletesTheLegInTheSelectedRow) {
     }
 }
 
+TEST(GnsxlsFpl, ListsTheLegsAfterTheActiveOneAndTheDirectSlotAboveTheRoute) {
+    const struct {
+        int legs, active_leg, subpage, pages;
+        const char* rows;  // the leg of each of the rows 1 to 7, '-' for none
+    } cases[] = {
+        {5, 2, 1, 1, "--345--"},  // FR and TO above, then the end mark
+        {5, kDirectToSlot, 1, 2, "---012-"},
+        {5, kDirectToSlot, 2, 2, "345----"},
+        {6, kNoActiveLeg, 1, 2, "012345-"},
+        {6, kNoActiveLeg, 2, 2, "6------"},
+        {0, kNoActiveLeg, 1, 1, "-------"},  // erased
+    };
+    for (const auto& c : cases) {
+        show_route(Route::Active, c.legs, c.active_leg);
+        gnsxls_fpl_subpage = c.subpage;
+        press({});
+        std::string rows;
+        for (int row = 1; row <= 7; ++row) {
+            const auto leg = gns::active_fpl_leg_in_row(row);
+            rows += leg ? static_cast<char>('0' + *leg) : '-';
+        }
+        EXPECT_EQ(gnsxls_fpl_pages, c.pages) << c.rows;
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
 TEST(GnsxlsFpl, DeletingKeepsHoldAndDestinationAndDissolvesTheProcedure) {
     show_route(Route::Active, 7);
     int leg = 1;
@@ -111,6 +137,8 @@ TEST(GnsxlsDirect, FliesOnlyToLegsThatExist) {
         int active_after;
     } cases[] = {
         {20, 1, {L3, L3}, 4},
+        // A key pressed again after another one goes on to its second row.
+        {20, 1, {L2, L3, L2}, 2},
         {20, 1, {R5, R5}, 17},
         {20, 1, {kNext, L2}, 19},
         {20, 1, {kNext, L2, L2}, 1},

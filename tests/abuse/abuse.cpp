@@ -23,9 +23,16 @@
 #include "host/scenario.h"
 #include "platform/key_events.h"
 
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
+// The header is there whether or not this build links the sanitizers, so ask the compiler.
+#if defined(__SANITIZE_ADDRESS__)
 #define CORVANE_HAS_SANITIZER_CALLBACK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CORVANE_HAS_SANITIZER_CALLBACK 1
+#endif
+#endif
+#ifdef CORVANE_HAS_SANITIZER_CALLBACK
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 namespace corvane::host {

@@ -112,7 +112,7 @@ bool enter_airport(int block, std::string& chosen_airport) {
 
 int put_leg_on_runway(RouteLeg& leg, const AirportData& airport, const std::string& runway) {
     const int index = RunwayIndex(airport, runway);
-    if (index == 0 || !is_airport(leg)) return 0;  // a full route has had no room for the airport
+    if (index == 0 || !is_airport(leg)) return index;  // a full route has had no room for the airport
     leg.ident = "RW" + runway;
     leg.note1 = runway;
     leg.lat = airport.runways[index].lat;

@@ -49,7 +49,8 @@ bool enter_airport(int block, std::string& chosen_airport);
 
 // ---- The route
 
-// Makes an airport leg the threshold of a runway. Returns the runway's index; 0, with nothing changed, without one.
+// Makes an airport leg the threshold of a runway. Returns the runway's index, 0 without one; a leg that is no
+// airport keeps its ident and place.
 int put_leg_on_runway(RouteLeg& leg, const AirportData& airport, const std::string& runway);
 // Takes "SID", "STAR" or "APPR" out of the shown route. A fix that another procedure shares stays, and so does the
 // last leg.

@@ -161,5 +161,24 @@ TEST(GnsxlsHeadingVector, InterceptsTheCourseToALaterFix) {
     EXPECT_EQ(ActWpt[0].vector_mode, kVectorCancelled);
 }
 
+TEST(GnsxlsHeadingVector, TakesOnlyACourseThatIsANumber) {
+    const struct {
+        const char* typed;
+        double course;
+    } cases[] = {{"000", 0}, {"90", 90}, {"ABC", 7}, {"", 7}};
+    for (const auto& c : cases) {
+        fly_route({"", "", ""}, 1);
+        gnsxls_key_hdg();
+        press(GnsxlsHeadingVectorPage, {'4', '0', kEnter, kClear, kEnter, kEnter});
+        ASSERT_EQ(gns::k(9), 1);
+        intercept_course = 7;
+        if (!*c.typed) gnsxls_entry.clear();
+        for (const char* typed = c.typed; *typed; ++typed) press(GnsxlsHeadingVectorPage, {*typed});
+        press(GnsxlsHeadingVectorPage, {kEnter});
+        EXPECT_EQ(intercept_course, c.course) << '"' << c.typed << '"';
+        EXPECT_EQ(gns::k(9), 0);
+    }
+}
+
 }  // namespace
 }  // namespace corvane

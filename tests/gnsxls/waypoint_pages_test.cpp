@@ -1,6 +1,9 @@
 // What the waypoint pages and NAVIGATION do to the two routes.
 #include <gtest/gtest.h>
 
+#include "autoflight/state.h"
+#include "fms/executive.h"
+#include "fms/guidance_state.h"
 #include "gnlu/state.h"
 #include "gnsxls/fpl_page.h"
 #include "gnsxls/keys.h"
@@ -11,11 +14,15 @@ namespace {
 
 constexpr CduPageFn kInsertingPages[] = {GnsxlsDatabaseWptPage, GnsxlsOffsetWptPage, GnsxlsPilotEnteredWptPage};
 
-void enter_on(CduPageFn page) {
+void redraw(CduPageFn page) {
     Canvas canvas(nullptr);
-    gnsxls_key_enter();
     page({495, 400}, canvas);
     ClearGnsxlsOneshotFlags();
+}
+
+void enter_on(CduPageFn page) {
+    gnsxls_key_enter();
+    redraw(page);
 }
 
 // The fixes F0, F1 and so on.
@@ -106,6 +113,49 @@ TEST(GnsxlsWaypoints, ADirectToNeverGoesBeforeTheOrigin) {
         EXPECT_EQ(mod_route[c.place].ident, "NEW");
         EXPECT_EQ(mod_route[0].ident, c.legs ? "F0" : "DIRECT");
         EXPECT_EQ(gnlu_hold_mode, kLegsInterceptPrompt);
+    }
+}
+
+TEST(GnsxlsNavigation, FromAndToKeepTheActiveRoute) {
+    fill_route(Route::Modified, 6);  // a stored plan opened earlier
+    fill_route(Route::Active, 4);
+    stpos = 1;
+    UpdateActWpt(0);
+    gnsxls_nav_from_leg = 1;
+    gnsxls_page = GnsxlsPageId::Navigation;
+    ClearGnsxlsLineFlags();
+
+    gnsxls_key_line(GnsxlsLsk::L1);
+    redraw(GnsxlsNavigationPage);
+    EXPECT_EQ(gnsxls_entry, "F1");
+    enter_on(GnsxlsNavigationPage);
+    EXPECT_EQ(gnsxls_entry, "F2");  // the TO field offers the next fix
+    enter_on(GnsxlsNavigationPage);
+
+    EXPECT_EQ(flight_plan_last, 3);
+    EXPECT_EQ(FlightPlan[3].ident, "F3");
+    EXPECT_EQ(stpos, 2);
+    EXPECT_EQ(ActWpt[0].FrId + ActWpt[0].ToId, "F1F2");
+}
+
+TEST(GnsxlsNavigation, TheLnavChoiceStepsFromWhatIsOn) {
+    const struct {
+        int lnav_before, clears, lnav_after;
+    } cases[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 0}, {1, 2, 1}, {0, 3, 1}};
+    for (const auto& c : cases) {
+        lnav = c.lnav_before;
+        gnsxls_nav_subpage = 1;
+        gnsxls_page = GnsxlsPageId::Navigation;
+        ClearGnsxlsLineFlags();
+        gnsxls_key_line(GnsxlsLsk::R5);
+        redraw(GnsxlsNavigationPage);
+        for (int i = 0; i < c.clears; ++i) {
+            gnsxls_key_clear();
+            redraw(GnsxlsNavigationPage);
+        }
+        enter_on(GnsxlsNavigationPage);
+        EXPECT_EQ(lnav, c.lnav_after) << c.lnav_before << " with " << c.clears << " clears";
+        EXPECT_EQ(gnsxls_line_stage[10], 0);
     }
 }
 

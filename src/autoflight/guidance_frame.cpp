@@ -212,9 +212,10 @@ void publish_lnav_readouts() {
 }
 
 // Runs more often than the phase-0 capture and asks less: any NAV 1 signal will do, whatever the host's holds.
+// Out of reach the needle rests at centre, so without a signal there is no beam to capture.
 void capture_approach_beams() {
     if (!loc_mode && !app_mode) return;
-    if (!loc_capture && std::abs(vor1_needle_sampled) <= kAnyBeamCapture) {
+    if (!loc_capture && fsv.vor1_signal() > 0 && std::abs(vor1_needle_sampled) <= kAnyBeamCapture) {
         leave_heading_modes();
         set_loc_capture(1);
     }

@@ -6,10 +6,15 @@
 #include "autoflight/mode_fixture.h"
 #include "classic/state.h"
 
+#include <tuple>
+
 namespace corvane::mode_test {
 namespace {
 
-void tune_ils() { host_words[Token::Nav1Code] = 0xFF; }  // every station flag
+void tune_ils() {
+    host_words[Token::Nav1Code] = 0xFF;  // every station flag
+    host_tokens[Token::Nav1Signal] = 1;
+}
 
 }  // namespace
 
@@ -43,13 +48,15 @@ TEST_F(Autoflight, LocalizerCaptureKeepsTheApproachArmedWhateverModeItEnds) {
     }
 }
 
-TEST_F(Autoflight, AVorIsCapturedLaterThanALocalizer) {
+TEST_F(Autoflight, AVorIsCapturedLaterThanALocalizerAndOnlyWhileReceived) {
     loc_mode = 1;
-    for (const auto& [needle, captured] : {std::pair{50, 0}, {45, 1}}) {
+    // A station out of reach leaves the needle centred and the signal at 0.
+    for (const auto& [signal, needle, captured] : {std::tuple{0, 0, 0}, {1, 50, 0}, {1, 45, 1}}) {
+        host_tokens[Token::Nav1Signal] = signal;
         vor1_needle_sampled = needle;
         update_guidance_capture();
         capture_approach_beams();
-        EXPECT_EQ(loc_capture, captured);
+        EXPECT_EQ(loc_capture, captured) << signal << " " << needle;
     }
 }
 

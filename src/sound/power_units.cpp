@@ -106,9 +106,16 @@ void shut_down(PowerUnit& unit, Player play) {
     play(SoundPhase::Shutdown);
 }
 
+// Loud with a window open or from outside, muffled in a closed cockpit; a window value below 0 changes nothing.
 void follow_windows(PowerUnit& unit) {
-    const bool open_air = read_named_var("kv_fo_window") > 0 || read_named_var("kv_cpt_window") > 0 || view_mode > 2;
-    unit.volume_state = open_air ? kVolumeStateLoud : kVolumeStateQuiet;
+    const double first_officer = read_named_var("kv_fo_window"), captain = read_named_var("kv_cpt_window");
+    if (first_officer > 0 || captain > 0 || view_mode >= 3) {
+        unit.volume_state = kVolumeStateLoud;
+    } else if (first_officer == 0 && captain == 0) {
+        unit.volume_state = kVolumeStateQuiet;
+    } else {
+        return;
+    }
     if (unit.volume_state != unit.applied_volume_state) apply_volume(unit);
 }
 

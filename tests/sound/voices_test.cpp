@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "autoflight/state.h"
+#include "cockpit/instrument_state.h"
 #include "cockpit/lamp_state.h"
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
@@ -173,6 +174,74 @@ TEST_F(Voices, AHighDecisionHeightIsCalledOncePerApproach) {
     }
 }
 
+TEST_F(Voices, HeightsAreCalledDescendingOnceUntilTheAircraftClimbsAway) {
+    for (const char* name : {"2500", "1000", "500", "400", "300", "10", "Approaching Decision Height", "Minimums",
+                             "Oskel317/300", "Oskel317/200"}) {
+        record(name);
+    }
+    host[Token::DecisionHeight] = 200, host[Token::GearNose] = 16384, host[Token::FlapAngle] = 33;
+    fms_ground_speed = 140;
+    const auto at = [](double height, double vs) {
+        ra_ft_sampled = height, vs_sampled = vs;
+        return next();
+    };
+    EXPECT_EQ(at(2500, 1000), "");
+    EXPECT_EQ(at(2500, -20), "");
+    EXPECT_EQ(at(2500, -1000), "2500");
+    EXPECT_EQ(at(2500, -1000), "");
+    EXPECT_EQ(at(1000, -1000), "1000");
+    EXPECT_EQ(at(500, -1000), "500");
+    AltCall400 = 0;
+    EXPECT_EQ(at(400, -1000), "");
+    EXPECT_EQ(at(300, -1000), "300");
+
+    // A go-around to 1200 ft calls the low heights again, but 1000 ft only after 1500 ft.
+    at(1200, 500);
+    EXPECT_EQ(at(1000, -1000), "");
+    EXPECT_EQ(at(500, -1000), "500");
+    at(1501, 500);
+    EXPECT_EQ(at(1000, -1000), "1000");
+    EXPECT_EQ(at(281, -700), "");
+    EXPECT_EQ(at(280, -700), "Approaching Decision Height");
+    EXPECT_EQ(at(230, -700), "Minimums");
+    EXPECT_EQ(alt_callout_hold, 27);
+    EXPECT_EQ(at(230, -700), "");
+
+    // With no decision height its calls come before the low heights.
+    host[Token::DecisionHeight] = 0;
+    at(1200, 500);
+    std::string calls;
+    for (int frame = 0; frame < 3; ++frame) calls += at(10, -700) + "; ";
+    EXPECT_EQ(calls, "Approaching Decision Height; Minimums; 10; ");
+
+    // The classic voices have 200 ft and no decision-height calls.
+    classic_series = 1, host[Token::DecisionHeight] = 200;
+    at(1200, 500);
+    EXPECT_EQ(at(300, -1000), "Oskel317\\300");
+    EXPECT_EQ(at(210, -1000), "Oskel317\\200");
+    EXPECT_EQ(at(205, -1000), "");
+}
+
+TEST_F(Voices, PanelSoundsWaitUntilTheyCanBeHeard) {
+    using enum PanelSoundCode;
+    for (const char* name : {"Lanric Flap Howl Down", "Lanric Flaphandle", "Lanric Alt Alert"}) record(name);
+    outside_cockpit = 1;
+    pending_panel_sound = FlapHowlDown, pending_flap_sound = FlapHandle;
+    EXPECT_EQ(next(), "Lanric Flap Howl Down");
+    pending_panel_sound = AltAlert;
+    EXPECT_EQ(next(), "");
+    EXPECT_EQ(pending_panel_sound, AltAlert);
+    EXPECT_EQ(pending_flap_sound, FlapHandle);
+    outside_cockpit = 0;
+    EXPECT_NE(next(), "");
+    EXPECT_EQ(pending_panel_sound, None);
+    EXPECT_EQ(pending_flap_sound, None);
+
+    pending_panel_sound = static_cast<PanelSoundCode>(7);
+    EXPECT_EQ(next(), "");
+    EXPECT_EQ(pending_panel_sound, static_cast<PanelSoundCode>(7));
+}
+
 TEST_F(Voices, V1IsLeftOutWhenTheRotationFollowsAtOnce) {
     record("V1");
     record("Rotate");
@@ -224,6 +293,25 @@ TEST_F(Voices, EachChecklistAnswerWaitsForItsItem) {
     EXPECT_EQ(ldg_checklist_done_count, 54);
 }
 
+TEST_F(Voices, TheFlapsAnswerNeedsTheSelectedLandingFlaps) {
+    record("Flaps 33");
+    record("Flaps 24");
+    const struct {
+        int selection;
+        double flaps;
+        std::string answer;
+    } cases[] = {
+        {33, 30.1, "Flaps 33"}, {33, 29.9, ""},          {33, 24, ""},    {24, 22.91, "Flaps 24"},
+        {24, 22.89, ""},        {24, 25.89, "Flaps 24"}, {24, 25.91, ""}, {24, 33, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "selected " << c.selection << ", flaps " << c.flaps);
+        ldg_checklist_mode = 5, landing_flap_select = c.selection, host[Token::FlapAngle] = c.flaps;
+        EXPECT_EQ(next(), c.answer);
+        EXPECT_EQ(ldg_checklist_mode, c.answer.empty() ? 5 : 6);
+    }
+}
+
 TEST_F(Voices, AFlightGivesItsAnnouncementsInOrder) {
     FlightPlan[0].ident = "KAAA", FlightPlan[1].ident = "EBBB";
     flight_plan_last = stpos = annuncement_mode = fms_dep_rwy_pos = 1;
@@ -262,6 +350,15 @@ TEST_F(Voices, AFlightGivesItsAnnouncementsInOrder) {
     expect_announcement("FA Arrival");
     host[Token::OnGround] = 1, ra_ft_sampled = 0;
     expect_announcement("Announce - After Landing");
+}
+
+TEST_F(Voices, AnAircraftAirborneBeforeBoardingSkipsTheGroundAnnouncements) {
+    record("KVPAS/Announce - After Takeoff");
+    annuncement_mode = 1, stpos = 1, ra_ft_sampled = 1001;
+    EXPECT_EQ(next(), "");
+    EXPECT_EQ(annuncement_mode, 5);
+    toc = 1;
+    EXPECT_EQ(next(), "KVPAS\\Announce - After Takeoff");
 }
 
 TEST_F(Voices, TheSafetyDemonstrationNeedsAnEarlierVoiceAndARunway) {

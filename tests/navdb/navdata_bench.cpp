@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "bench.h"
+#include "fms/state.h"
+#include "fms/waypoint_entry.h"
 #include "frame/state.h"
 #include "navdb/full_navdata.h"
 #include "navdb/navdb.h"
@@ -47,6 +49,15 @@ void measure_near_queries() {
             "the queries find their items");
 }
 
+// A typed ident is looked up in all three tables, and the last airport lies at the end of its own.
+void measure_ident_lookup(const std::string& ident) {
+    bench::measure("ident lookup, the last airport", 8, 11, [&] {
+        wpt_entry_text = ident;
+        ParseWaypointEntry(kSearchAll);
+    });
+    require(wpt_candidates_count >= 1 && wpt_candidates[1].ident == ident, "the lookup finds the airport");
+}
+
 void measure_airport(const std::string& ident) {
     bench::measure("LoadAirport, last departure", 100, 5, [&] { LoadAirport(ident, kDepartureBlock); });
     bench::measure("LoadAirport, last destination", 100, 5, [&] { LoadAirport(ident, kDestinationBlock); });
@@ -62,6 +73,7 @@ int main() {
     const std::string last_airport = full_navdata::write_root(base_folder);
     measure_loading();
     measure_near_queries();
+    measure_ident_lookup(last_airport);
     measure_airport(last_airport);
     std::filesystem::remove_all(base_folder);
     return bench::result();

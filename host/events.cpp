@@ -7,11 +7,11 @@
 #include "host/aircraft.h"
 #include "host/failure.h"
 #include "host/world.h"
+#include "platform/key_events.h"
 
 namespace corvane::host {
 namespace {
 
-constexpr KeyEvent kAutopilotMaster{65580};
 constexpr int kMostEventsInARow = 10000;
 
 struct Hook {
@@ -30,7 +30,7 @@ void post_key_event(KeyEvent event, uint32_t value, bool from_pilot) {
     if (world.recording) sent_events.push_back(sent);
     queue.push_back(sent);
     ++queued;
-    if (event != kAutopilotMaster) aircraft::act_on(event, sent.value, from_pilot);
+    if (event != KeyEvent::AutopilotToggle) aircraft::act_on(event, sent.value, from_pilot);
 }
 
 void deliver_key_events() {
@@ -39,7 +39,7 @@ void deliver_key_events() {
     for (; delivered < queued && delivered < kMostEventsInARow; ++delivered) {
         const SentEvent sent = queue[delivered];
         for (size_t i = 0; i < hooks.size(); ++i) hooks[i].callback(sent.event, sent.value, hooks[i].user_data);
-        if (sent.event == kAutopilotMaster) aircraft::act_on(sent.event, sent.value, sent.from_pilot);
+        if (sent.event == KeyEvent::AutopilotToggle) aircraft::act_on(sent.event, sent.value, sent.from_pilot);
     }
     const KeyEvent last = queue.back().event;
     queue.clear();

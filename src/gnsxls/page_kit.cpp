@@ -120,6 +120,7 @@ void select_fpl_row(int row) {
 }
 
 void start_new_plan() {
+    empty_route(Route::Active);  // a new plan has no bottom of descent either
     flight_plan_last = 0;
     stpos = 0;
     FlightPlan[0].ident = kEndMark;

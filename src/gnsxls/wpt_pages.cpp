@@ -31,7 +31,7 @@ std::optional<int> insert_at_cursor(RouteLeg fix, int* follower) {
     const bool active = shown_route() == Route::Active;
     int index = mod_route_stpos;
     if (active && flight_plan_last <= 0 && FlightPlan[0].ident == kEndMark) {
-        flight_plan_last = -1;
+        empty_route(Route::Active);
         index = 0;
     }
     fix.fly_over = gnsxls_flyover_text == "YES";

@@ -7,6 +7,7 @@
 #include "fms/guidance_state.h"
 #include "gnsxls/fpl_page.h"
 #include "gnsxls/keys.h"
+#include "gnsxls/page_kit.h"
 #include "navdb/state.h"
 
 namespace corvane {
@@ -128,6 +129,14 @@ TEST(GnsxlsFpl, AFullStoredPlanIsEditedWithinItsTable) {
     press({L2, kClear, kEnter});
     EXPECT_EQ(mod_route[199].ident, "F200");
     EXPECT_EQ(mod_route[200].ident, kEndMark);
+}
+
+TEST(GnsxlsFpl, ANewPlanLeavesNoBottomOfDescentBehind) {
+    show_route(Route::Active, 6, 2);
+    bod_pos = 5;
+    gns::start_new_plan();
+    EXPECT_EQ(bod_pos, 0);
+    EXPECT_EQ(flight_plan_last, 0);
 }
 
 TEST(GnsxlsDirect, FliesOnlyToLegsThatExist) {

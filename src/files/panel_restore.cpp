@@ -1,4 +1,5 @@
 // Reads a panel-state file back into the cockpit and makes its route the active one.
+#include <algorithm>
 #include <cmath>
 
 #include "base/key_value.h"
@@ -147,6 +148,8 @@ int LoadPanelState(std::string name) {
     LineReader file(panel_state_folder() + (named ? name : format("%s.pnl", kLastSavedPanelState)));
     const bool applied = file && apply_file(file, {.waived = named});
     if (route_was_restored()) rebuild_route();
+    // A file that brings no route keeps the one there is, and its bottom of descent must lie on that one.
+    if (bod_pos > std::max(flight_plan_last, 0)) bod_pos = 0;
 
     if (applied)
         gnlu_scratchpad_msg = "PANEL STATE LOADED OK";

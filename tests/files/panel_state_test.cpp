@@ -51,9 +51,10 @@ protected:
 TEST_F(PanelStateFile, EveryKeyKeepsItsPlaceFormatAndValue) {
     std::map<std::string, int> values = {
         {"stpos", 7}, {"bod_pos", 8}, {"fms_dep_rwy_pos", 9}, {"fms_dest_rwy_pos", 10}, {"appr_trans_sel_lst_pos", 11}};
-    // Never applied, or worked out afresh when the restored state is published.
+    // Never applied, or worked out afresh when the restored state is published. The bottom of descent is kept only
+    // where it lies on a route, and this file brings none.
     const std::regex live(
-        "(aircraft|alt|gsp|hdg|ias|lat|lon|on_ground|ap_master|AutoCalcToVSpeeds|throttle_locked|dist_.*|"
+        "(aircraft|alt|gsp|hdg|ias|lat|lon|on_ground|ap_master|AutoCalcToVSpeeds|throttle_locked|dist_.*|bod_pos|"
         "gnsxls_tod_alt|ActWpt.*|gnlu_scratchpad_msg|set_spd_bugs_flag|kv_.*|"
         "v1|vr|v2|vcross|vdot|(wing|logo|beacon|strobe|nav)_lights_switch)=.*");
     std::vector<std::string> expected = Lines(CORVANE_SOURCE_DIR "/tests/files/panel_layout.txt");

@@ -18,7 +18,7 @@ fs::path first_directory;
 
 fs::path make_unique_folder() {
     for (long long number = std::chrono::steady_clock::now().time_since_epoch().count();; ++number) {
-        const fs::path folder = fs::temp_directory_path() / format("corvane-%llx", number);
+        fs::path folder = fs::temp_directory_path() / format("corvane-%llx", number);
         if (fs::create_directory(folder)) return folder;
     }
 }

@@ -122,13 +122,13 @@ Test read_comparison(Words& words, Condition& condition) {
 }
 
 Test read_conjunction(Words& words, Condition& condition) {
-    const Test first = read_comparison(words, condition);
+    Test first = read_comparison(words, condition);
     if (!words.take("and")) return first;
     return [first, others = read_conjunction(words, condition)] { return first() && others(); };
 }
 
 Test read_alternatives(Words& words, Condition& condition) {
-    const Test first = read_conjunction(words, condition);
+    Test first = read_conjunction(words, condition);
     if (!words.take("or")) return first;
     return [first, others = read_alternatives(words, condition)] { return first() || others(); };
 }

@@ -133,7 +133,8 @@ Filter<OffsetWrite> read_write_filter(Words& words) {
 // The end of a path, which some file of the root must have: a misspelt name would never be played.
 std::string read_sound_name(Words& words) {
     require_linux("played sounds");
-    const std::string name = words.text("sound"), ending = "/" + plain_sound_path(name);
+    const std::string name = words.text("sound");
+    std::string ending = "/" + plain_sound_path(name);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(in_root(""))) {
         if (plain_sound_path(entry.path().string()).ends_with(ending)) return ending;
     }

@@ -47,7 +47,7 @@ constexpr int kSaveLine = 2, kLoadLine = 4;
 bool typing_name(int line) { return k(line) == 1 && gnsxls_entry_mode; }
 
 std::string take_typed_name() {
-    const std::string name(trim(gnsxls_entry));
+    std::string name(trim(gnsxls_entry));
     gnsxls_entry.clear();
     return name;
 }

@@ -205,13 +205,9 @@ void forget_climb_above_target() {
 // VS hold takes its rate from vs_sampled, so that is overwritten too.
 void ease_vs_for_hand_over() {
     if (std::abs(spd_hold_vs) <= kHandOverVs) return;
-    if (spd_hold_vs > 0) {
-        send_vs(kHandOverVs);
-        trace("#7 KEY_AP_VS_VAR_SET_ENGLISH - %.0f", spd_hold_vs);
-    } else {
-        send_vs(-kHandOverVs);
-        trace("#8 KEY_AP_VS_VAR_SET_ENGLISH - %.0f", spd_hold_vs);
-    }
+    // The log marks a climb's hand-over 7 and a descent's 8.
+    send_vs(std::copysign(kHandOverVs, spd_hold_vs));
+    trace("#%d KEY_AP_VS_VAR_SET_ENGLISH - %.0f", spd_hold_vs > 0 ? 7 : 8, spd_hold_vs);
     vs_sampled = spd_hold_vs;
 }
 

@@ -35,26 +35,16 @@ bool compute_required_rate() {
 
 int descent_vs(int rate) { return aircraft::ias < min_vnav_ias ? 0 : -std::min(rate, kMaxDescentRate); }
 
-// Each of the log lines below marks a different place in the descent logic.
-void trace_required_rate() {
-    trace("#3 vnav_info() vnav_req_fpm=%.0f, vnav_set_vs=%d, vnav_prev_set_vs=%d , ias=%.0f , min_vnav_ias=%.0f\n",
-          vnav_req_fpm, vnav_set_vs, vnav_prev_set_vs, aircraft::ias, min_vnav_ias);
-}
-
-void trace_rate_sent() {
-    trace("#4 vnav_info() vnav_req_fpm=%.0f, vnav_set_vs=%d, vnav_prev_set_vs=%d , ias=%.0f , min_vnav_ias=%.0f\n",
-          vnav_req_fpm, vnav_set_vs, vnav_prev_set_vs, aircraft::ias, min_vnav_ias);
-}
-
-void trace_descent_pass() {
-    trace("#5 vnav_info() vnav_req_fpm=%.0f, vnav_set_vs=%d, vnav_prev_set_vs=%d , ias=%.0f , min_vnav_ias=%.0f\n",
-          vnav_req_fpm, vnav_set_vs, vnav_prev_set_vs, aircraft::ias, min_vnav_ias);
-}
-
-// The cruise descents.
-void send_cruise_vs() {
+// The log mark tells which place in the descent logic wrote the line: 1 the cruise descents, 10 the descent path.
+void send_vnav_vs(int log_mark) {
     send_key_event(KeyEvent::VerticalSpeedSet, vnav_set_vs);
-    trace("#1 KEY_AP_VS_VAR_SET_ENGLISH - %d", vnav_set_vs);
+    trace("#%d KEY_AP_VS_VAR_SET_ENGLISH - %d", log_mark, vnav_set_vs);
+}
+
+// 3 once the rate is worked out, 4 once it has been sent, 5 at the end of each pass.
+void trace_rates(int log_mark) {
+    trace("#%d vnav_info() vnav_req_fpm=%.0f, vnav_set_vs=%d, vnav_prev_set_vs=%d , ias=%.0f , min_vnav_ias=%.0f\n",
+          log_mark, vnav_req_fpm, vnav_set_vs, vnav_prev_set_vs, aircraft::ias, min_vnav_ias);
 }
 
 void follow_descent_path() {
@@ -66,20 +56,19 @@ void follow_descent_path() {
     const int rate = to_int(vnav_req_fpm) / 100 * 100;
     trace("#2 vnav_info() vnav_req_fpm=%.0f, vnav_set_vs=%d\n", vnav_req_fpm, rate);
     vnav_set_vs = descent_vs(rate);
-    trace_required_rate();
+    trace_rates(3);
     if (vnav_set_vs != vnav_prev_set_vs && indicated_altitude > alt_selected_sampled + 100) {
-        send_key_event(KeyEvent::VerticalSpeedSet, vnav_set_vs);
-        trace("#10 KEY_AP_VS_VAR_SET_ENGLISH - %d", vnav_set_vs);
+        send_vnav_vs(10);
         vnav_prev_set_vs = vnav_set_vs;
-        trace_rate_sent();
+        trace_rates(4);
     }
-    trace_descent_pass();
+    trace_rates(5);
 }
 
 void descend_to_lower_cruise() {
     if (indicated_altitude < std::max<double>(cruise_alt, alt_window_val) + 100) return;
     vnav_set_vs = descent_vs(kCruiseDescentRate);
-    send_cruise_vs();
+    send_vnav_vs(1);
 }
 
 void descend_early() {
@@ -88,7 +77,7 @@ void descend_early() {
     vnav_set_vs = descent_vs(kCruiseDescentRate);
     if (alt_selected_sampled > descent_floor()) set_host_altitude(descent_floor());
     if (vnav_set_vs == vnav_prev_set_vs || indicated_altitude <= alt_selected_sampled) return;
-    send_cruise_vs();
+    send_vnav_vs(1);
     vnav_prev_set_vs = vnav_set_vs;
 }
 

@@ -278,10 +278,7 @@ void poll(const ClickDispatchEntry& control) {
 }
 
 // This variable is the switch's position, not a request, and is never cleared.
-void follow_announcement_switch() {
-    const double position = read_named_var("kv_cabin_announcements");
-    if (position != PlayAnnouncements) PlayAnnouncements = to_int(position);
-}
+void follow_announcement_switch() { PlayAnnouncements = to_int(read_named_var("kv_cabin_announcements")); }
 
 void poll_controls() {
     const std::span<const ClickDispatchEntry> controls = kControls;

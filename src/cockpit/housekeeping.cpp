@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 #include "autoflight/guidance_frame.h"
 #include "autoflight/state.h"
@@ -108,11 +109,8 @@ void run_count_downs() {
     return_warmcool_selectors();
 }
 
-// The APU and the ground power unit are muffled in a closed cockpit; a window that reads below 0 changes neither.
 void set_exterior_sound_level() {
-    const double first_officer = read_named_var("kv_fo_window"), captain = read_named_var("kv_cpt_window");
-    if (first_officer == 0 && captain == 0 && view_mode < 3) gpu_volume_state = apu_volume_state = kVolumeStateQuiet;
-    if (first_officer > 0 || captain > 0 || view_mode > 2) gpu_volume_state = apu_volume_state = kVolumeStateLoud;
+    if (const std::optional<int> state = exterior_volume_state()) gpu_volume_state = apu_volume_state = *state;
 }
 
 void read_doors() {

@@ -4,6 +4,7 @@
 #include "platform/host.h"
 #include "sound/playback.h"
 #include "sound/players.h"
+#include "sound/sound.h"
 
 namespace corvane {
 namespace {
@@ -106,16 +107,10 @@ void shut_down(PowerUnit& unit, Player play) {
     play(SoundPhase::Shutdown);
 }
 
-// Loud with a window open or from outside, muffled in a closed cockpit; a window value below 0 changes nothing.
 void follow_windows(PowerUnit& unit) {
-    const double first_officer = read_named_var("kv_fo_window"), captain = read_named_var("kv_cpt_window");
-    if (first_officer > 0 || captain > 0 || view_mode >= 3) {
-        unit.volume_state = kVolumeStateLoud;
-    } else if (first_officer == 0 && captain == 0) {
-        unit.volume_state = kVolumeStateQuiet;
-    } else {
-        return;
-    }
+    const std::optional<int> state = exterior_volume_state();
+    if (!state) return;
+    unit.volume_state = *state;
     if (unit.volume_state != unit.applied_volume_state) apply_volume(unit);
 }
 
@@ -138,6 +133,13 @@ void suspend_apu_loop_while_host_is_away() {
 }
 
 }  // namespace
+
+std::optional<int> exterior_volume_state() {
+    const double first_officer = read_named_var("kv_fo_window"), captain = read_named_var("kv_cpt_window");
+    if (first_officer > 0 || captain > 0 || view_mode > 2) return kVolumeStateLoud;
+    if (first_officer == 0 && captain == 0) return kVolumeStateQuiet;
+    return std::nullopt;
+}
 
 void play_apu_sound(SoundPhase phase) {
     play_phase(apu, phase);

@@ -15,6 +15,8 @@ constexpr int kFixPages = 2;
 constexpr int kLongestEntry = 12;
 constexpr double kSlowestEtaSpeed = 75;  // kt
 constexpr int kCharWidth = 17;           // of the large font, near enough
+// The columns of a radial's line; a long distance pushes the ETA ("1234Z") and the distance to go to the right.
+constexpr int kDistanceX = 70, kEtaX = 145, kToGoX = 230, kColumnGap = 6, kEtaWidth = 5 * kCharWidth;
 
 void fix_key(FixInfoEntry& fix) {
     if (gnlu_delete_armed()) {
@@ -59,16 +61,16 @@ void pair_key(FixRadialDistance& pair) {
 void draw_pair(const GnluScreen& screen, const FixInfoEntry& fix, const FixRadialDistance& pair, int y) {
     const std::string distance = pair.distance == 0 ? "---" : format("%.1f", pair.distance);
     screen.data(5, y, pair.radial == 0 ? "---" : format("%03.0f", pair.radial));
-    screen.data(70, y, distance);
+    screen.data(kDistanceX, y, distance);
     if (fms_ground_speed <= kSlowestEtaSpeed || pair.radial <= 0 || pair.distance <= 0) return;
 
     GeoPoint point;
     gc_point(fix.lat, fix.lon, magnetic_to_true(pair.radial), pair.distance, point.lat, point.lon);
     const double to_go = gc_dist(point.lat, point.lon, aircraft::lat, aircraft::lon);
     // A distance of 100 NM or more would run into the ETA, and the ETA then into the distance to go.
-    const double eta_x = std::max(145, 76 + kCharWidth * length(distance));
+    const int eta_x = std::max(kEtaX, kDistanceX + kColumnGap + kCharWidth * length(distance));
     screen.data(eta_x, y, gnlu_utc_after(to_go / fms_ground_speed) + "Z");
-    screen.data(std::max(230.0, eta_x + 85), y, format("%3.1f", to_go));
+    screen.data(std::max(kToGoX, eta_x + kEtaWidth), y, format("%3.1f", to_go));
 }
 
 void draw_fix(const GnluScreen& screen, const FixInfoEntry& fix) {
@@ -82,7 +84,8 @@ void draw_fix(const GnluScreen& screen, const FixInfoEntry& fix) {
     if (radial == 0) radial = 360;
     screen.data(5, 43, fix.ident);
     // The column leaves room for a navaid's ident only.
-    screen.data(std::max(70, 14 + kCharWidth * length(fix.ident)), 43, format("%03.0f /%-.1f", radial, distance));
+    screen.data(std::max(kDistanceX, 14 + kCharWidth * length(fix.ident)), 43,
+                format("%03.0f /%-.1f", radial, distance));
 
     int y = 88;
     for (const FixRadialDistance& pair : fix.pairs) {

@@ -81,19 +81,12 @@ std::string full_route_file() {
     return lines + " \\\n    \"XBRK 40.00000 7.40000 APT --- DIRECT\"\n";
 }
 
-constexpr const char* kPowered = R"(
-run 5s
-click3d ext_power_avail
-click3d elec_ext_ac_switch
-run 8s
-)";
+// Parked at XALD with the engines running, once the first set-up is done.
+std::string on_the_stand(const std::string& series) {
+    return "place ground 40 1.985 90 200\nload " + series + "\nengines running\nrun 11s\n";
+}
 
 constexpr const char* kLaterFlown = R"(
-place ground 40 1.985 90 200
-load later
-engines running
-run 5s
-run 6s
 keys GNLU RTE "XALD" L1 "XBRK" R1 "09" L3 "FARON" R4 "UA1" L5 "KERIN" R5 R6 EXEC
 keys GNLU DEPARR L1 L1 L2 EXEC
 keys GNLU DEPARR L6 R2 R2 EXEC
@@ -104,10 +97,6 @@ run 20s
 )";
 
 constexpr const char* kLaterFull = R"(
-place ground 40 1.985 90 200
-load later
-engines running
-run 11s
 keys GNLU RTE CLR "XALDFULL" L2 R6 EXEC
 keys GNLU LEGS HOLD L4 EXEC
 place air 40.0 2.5 90 12000 280
@@ -115,10 +104,6 @@ run 10s
 )";
 
 constexpr const char* kClassicFlown = R"(
-place ground 40 1.985 90 200
-load classic
-engines running
-run 11s
 include tests/common/gnsxls_route.inc
 keys GNSXLS NEXT L3 HOLD "275" ENTER ENTER ENTER
 place air 40.05 2.6 90 9000 260
@@ -126,10 +111,6 @@ run 20s
 )";
 
 constexpr const char* kClassicFull = R"(
-place ground 40 1.985 90 200
-load classic
-engines running
-run 11s
 include tests/common/gnsxls_on.inc
 keys GNSXLS FPL FPL
 place air 40.0 2.5 90 12000 280
@@ -137,9 +118,11 @@ run 10s
 )";
 
 std::vector<std::string> starts(bool classic) {
-    const std::string full = full_route_file();
-    if (classic) return {kClassicFlown, full + kClassicFull, std::string("load classic\n") + kPowered};
-    return {kLaterFlown, full + kLaterFull, std::string("load later\n") + kPowered};
+    const std::string series = classic ? "classic" : "later";
+    const std::string parked = on_the_stand(series);
+    return {parked + (classic ? kClassicFlown : kLaterFlown),
+            full_route_file() + parked + (classic ? kClassicFull : kLaterFull),
+            "load " + series + "\ninclude tests/common/powered.inc\n"};
 }
 
 // ---- What is entered: idents of the sample navigation data, numbers and the forms the units take.

@@ -20,7 +20,8 @@
 namespace corvane {
 namespace {
 
-using Events = std::vector<int>;
+using enum KeyEvent;
+using Events = std::vector<KeyEvent>;
 
 std::vector<std::pair<std::string, double>> variables;
 std::map<Token, double> host_values;
@@ -37,7 +38,7 @@ uint32_t look_up(const char* name) {
 class OverheadControls : public testing::Test {
 protected:
     void SetUp() override {
-        services_.send_key_event = [](KeyEvent event, uint32_t) { events.push_back(static_cast<int>(event)); };
+        services_.send_key_event = [](KeyEvent event, uint32_t) { events.push_back(event); };
         services_.read_token = [](ModuleVar* variable) { variable->value.number = host_values[variable->token]; };
         services_.look_up_named = look_up;
         services_.read_named = [](uint32_t id) { return variables[id].second; };
@@ -121,7 +122,7 @@ TEST_F(OverheadControls, StarterNeedsAcPowerTheMasterAndAStoppedEngine) {
     EXPECT_EQ(click("eng_srm_switch"), Events{});
     EXPECT_EQ(eng3_start_state, kStartIdle);
     power_source = kPowerApu;
-    EXPECT_EQ(click("eng_srm_switch"), Events{66302});
+    EXPECT_EQ(click("eng_srm_switch"), Events{Starter3Toggle});
     EXPECT_EQ(eng3_start_state, kStartCranking);
 
     simver = 9;
@@ -133,24 +134,24 @@ TEST_F(OverheadControls, StarterNeedsAcPowerTheMasterAndAStoppedEngine) {
 TEST_F(OverheadControls, HostTogglesAreSentOnlyWhenTheHostDiffers) {
     host_values[Token::BeaconLights] = 1;
     EXPECT_EQ(click("beacon_lights_switch"), Events{});
-    EXPECT_EQ(click("beacon_lights_switch"), Events{66239});
+    EXPECT_EQ(click("beacon_lights_switch"), Events{BeaconLightsToggle});
 
     // Off and on again within one cycle of the frame counter.
     host_values[Token::AvionicsMaster] = 1;
-    EXPECT_EQ(click("avionics_master_switch"), Events{66293});
+    EXPECT_EQ(click("avionics_master_switch"), Events{AvionicsMasterToggle});
     host_values[Token::AvionicsMaster] = 0;
-    EXPECT_EQ(click("avionics_master_switch"), Events{66293});
+    EXPECT_EQ(click("avionics_master_switch"), Events{AvionicsMasterToggle});
 
     host_values[Token::TaxiLights] = 1;
-    EXPECT_EQ(click("taxi_landing_lights_switch", 2), (Events{66059, 66240}));
+    EXPECT_EQ(click("taxi_landing_lights_switch", 2), (Events{LandingLightsOn, TaxiLightsToggle}));
 }
 
 TEST_F(OverheadControls, PitotHeatGoesOffWithTheLastHeater) {
     EXPECT_EQ(click("aux_heat_switch"), Events{});
     EXPECT_EQ(click("l_pitot_heat_switch"), Events{});
-    EXPECT_EQ(click("r_pitot_heat_switch"), Events{66073});
+    EXPECT_EQ(click("r_pitot_heat_switch"), Events{PitotHeatOff});
     EXPECT_EQ(click("aux_heat_switch"), Events{});  // no essential DC
-    EXPECT_EQ(click("l_pitot_heat_switch"), Events{66072});
+    EXPECT_EQ(click("l_pitot_heat_switch"), Events{PitotHeatOn});
 }
 
 TEST_F(OverheadControls, ApuSwitchedOffEndsWhicheverSoundItMakes) {
@@ -229,8 +230,16 @@ TEST_F(OverheadControls, EmergencyLightsSwitchOnlyWhenTheyMustChange) {
         int from, click, ess_dc, to;
         Events sent;
     } cases[] = {
-        {0, 2, 1, 2, {}},      {0, 2, 0, 2, {66056}}, {0, 1, 1, 1, {66056}}, {0, 7, 1, 1, {66056}}, {1, 1, 1, 2, {}},
-        {1, 1, 0, 2, {66056}}, {1, 2, 1, 0, {66057}}, {2, 2, 1, 1, {66056}}, {2, 1, 0, 0, {66057}}, {5, 1, 0, 5, {}},
+        {0, 2, 1, 2, {}},
+        {0, 2, 0, 2, {PanelLightsOn}},
+        {0, 1, 1, 1, {PanelLightsOn}},
+        {0, 7, 1, 1, {PanelLightsOn}},
+        {1, 1, 1, 2, {}},
+        {1, 1, 0, 2, {PanelLightsOn}},
+        {1, 2, 1, 0, {PanelLightsOff}},
+        {2, 2, 1, 1, {PanelLightsOn}},
+        {2, 1, 0, 0, {PanelLightsOff}},
+        {5, 1, 0, 5, {}},
     };
     for (const auto& c : cases) {
         flt_deck_emerg_lts_switch = c.from;

@@ -23,14 +23,15 @@ TEST_F(SimVarsTest, AirspeedFollowsTheHostGeometrically) {
 }
 
 TEST_F(SimVarsTest, PositionAndAirDataInTheCallersUnits) {
+    constexpr double kRawFullCircle = 281474976710656.0;  // 2^48 raw units of longitude
     const struct {
         double raw, longitude;
     } longitudes[] = {
         {0, 0},
-        {281474976710656.0 / 4, 90},
+        {kRawFullCircle / 4, 90},
         {140737488355332.0, 180},         // the last raw value that stays east
         {140737488355332.0 + 0.5, -180},  // just beyond, the western equivalent
-        {281474976710656.0 * 0.75, -90},
+        {kRawFullCircle * 0.75, -90},
     };
     for (const auto& [raw, longitude] : longitudes) {
         tokens[Token::Longitude] = raw;

@@ -180,6 +180,7 @@ double read_number(Words& words, std::string_view what) {
 int read_integer(Words& words, std::string_view what) { return to_int(read_number(words, what)); }
 
 int64_t read_duration(Words& words) {
+    refuse_brackets(words.peek());
     if (!starts_value(words)) return words.duration();
     const size_t start = words.position();
     const double count = read_number(words, "duration");
@@ -190,6 +191,7 @@ int64_t read_duration(Words& words) {
 }
 
 std::string read_setting(Words& words, std::string_view what) {
+    refuse_brackets(words.peek());
     if (!words.next_is_number()) return words.text(what);
     const Subject value = read_value(words);
     if (value.is_literal) return value.source;

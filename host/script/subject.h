@@ -36,8 +36,8 @@ void require_linux(std::string_view what);
 Subject read_value(Words& words);
 std::string value_text(const Subject& subject);
 
-// Where a number is taken, a value, worked out at once. A subject's own last number and a filter's are single
-// numbers instead, for an operator after them belongs to the value that the subject stands in.
+// Where a number is taken, a value, worked out at once. A number that may end a subject (its last, a filter's last,
+// a tolerance) is a single one instead, for an operator after it belongs to the value that the subject stands in.
 double read_number(Words& words, std::string_view what);
 int read_integer(Words& words, std::string_view what);
 // "5s", or a value and then its unit: "2 * $k s".

@@ -110,7 +110,7 @@ void choose_transition() {
         offer_list(kSidList);
     else if (!is_selected(SidWptRwyId))
         go_on_to_runway();
-    k(3) = gnsxls_proc_row = 1;
+    highlight_first_row();
 }
 
 void handle_enter() {
@@ -143,7 +143,7 @@ void reopen_runway_list() {
 
 void press_airport_line() {
     reset_stages({1, 2, 4, 5, kChoiceLine});
-    if (!is_open(kRunwayList)) k(3) = 0;
+    if (!is_open(kRunwayList)) k(kFirstRowsLine) = 0;
     if (k(kAirportLine) == 0) {
         k(kAirportLine) = kEditingAirport;
         start_editing(TmpDepAptId);

@@ -15,7 +15,8 @@ int field_width() {
 }
 
 bool editing_adf() {
-    return gnsxls_page == GnsxlsPageId::Tune && gnsxls_tune_subpage == kTuneXpdrAdfPage && gns::is_set(gns::kAdfFreqOpen);
+    return gnsxls_page == GnsxlsPageId::Tune && gnsxls_tune_subpage == kTuneXpdrAdfPage &&
+           gns::is_set(gns::kAdfFreqOpen);
 }
 
 // A COMM or NAV frequency always has its point in the fourth place.

@@ -15,9 +15,9 @@ inline constexpr int kFplRows = 6;
 inline constexpr LineStage kFplRowStages[kFplRows] = {{1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}};
 inline bool fpl_row_selected(int row) { return is_set(kFplRowStages[row - 1]); }
 
-// The prompts of both route screens. L4 offers DEPART? once past row 6, L5 ARRIVE? and then APPROACH?. R4 offers
-// SAVE FPL? or SAVE PNL? at stage 2 on ACTIVE FPL, ATC RTE? at 1 on a stored plan. R5 opens the choice of the value
-// column on ACTIVE FPL, SELECT? on a stored plan, and then ERASE?.
+// The prompts of both route screens. L4's second stage is DEPART?, L5's are ARRIVE? and APPROACH?. R4 offers SAVE FPL?
+// or SAVE PNL? at stage 2 on ACTIVE FPL, ATC RTE? at 1 on a stored plan. R5's first stage is the choice of the value
+// column on ACTIVE FPL and SELECT? on a stored plan, its second ERASE?.
 inline constexpr int kDepartLine = 4, kArrivalLine = 5, kSavePromptLine = 9, kColumnLine = 10;
 inline bool depart_offered() { return k(kDepartLine) == 2; }
 inline bool arrive_offered() { return k(kArrivalLine) == 1; }

@@ -12,7 +12,7 @@ namespace {
 using namespace gns;
 
 struct RadioField {
-    LineStage open_at;  // its line key's line, and the stage while the field is open
+    LineStage open_at;  // the line of its key, and that line's stage while the field is open
     TunedRadio radio;
     std::string (*offered)();
 

@@ -8,7 +8,7 @@ namespace corvane::gns {
 inline constexpr int kVnavRowsPerPage = 7;
 
 // ---- Stages. On the summary R2 edits the target's altitude while it is at 1. VNAV DATA, which the DATA prompt opens,
-// edits the cruise altitude and the transition level on R2 and the descent angle on R3.
+// edits the cruise altitude and the transition level on R2 and the default flight-path angle on R3.
 inline constexpr int kTargetLine = 7;
 inline constexpr int kAltitudesLine = 7, kAngleLine = 8;
 inline constexpr int kCruiseAltStage = 1, kTransLevelStage = 2;

@@ -13,7 +13,7 @@ inline constexpr int kFplRows = 6;
 
 // The stage that selects each row, from row 1: L1 has one row, L2 and L3 two each, L4 one.
 inline constexpr LineStage kFplRowStages[kFplRows] = {{1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}};
-inline bool fpl_row_selected(int row) { return is_set(kFplRowStages[row - 1]); }
+inline bool fpl_row_selected(int row) { return row >= 1 && row <= kFplRows && is_set(kFplRowStages[row - 1]); }
 
 // The prompts of both route screens. L4's second stage is DEPART?, L5's are ARRIVE? and APPROACH?. R4 offers SAVE FPL?
 // or SAVE PNL? at stage 2 on ACTIVE FPL, ATC RTE? at 1 on a stored plan. R5's first stage is the choice of the value

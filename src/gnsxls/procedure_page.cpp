@@ -63,8 +63,9 @@ void offer_list(ListStage list) {
     highlight_first_row();
 }
 
-void reset_stages(std::initializer_list<int> lines) {
-    for (int line : lines) k(line) = 0;
+void reset_left_stages(int first, int kept) {
+    for (int line = first; line <= kLastLeftLine; ++line)
+        if (line != kept) k(line) = 0;
 }
 
 void reset_row_stages() {

@@ -9,10 +9,12 @@
 
 namespace corvane::gns {
 
-// ---- Stages. L3 to L5 and R3 to R5 serve two rows each of the open list, L3 the first two; while the waypoints are
-// shown, L5 is SELECT and R5 ERASE. R1 has the airport and the runway; R2 has the two lines below them.
+// ---- Stages. L1 and L2 have no role here. L3 to L5 and R3 to R5 serve two rows each of the open list, L3 the first
+// two; while the waypoints are shown, L5 is SELECT and R5 ERASE. R1 has the airport and the runway; R2 has the two
+// lines below them.
 
-inline constexpr int kFirstRowsLine = 3, kSelectLine = 5, kAirportLine = 6, kChoiceLine = 7, kEraseLine = 10;
+inline constexpr int kFirstLeftLine = 1, kFirstRowsLine = 3, kSelectLine = 5, kLastLeftLine = 5;
+inline constexpr int kAirportLine = 6, kChoiceLine = 7, kEraseLine = 10;
 inline constexpr int kEditingAirport = 1;
 
 using ListStage = LineStage;
@@ -37,7 +39,8 @@ void offer_list(ListStage list);
 
 // ---- Keys
 
-void reset_stages(std::initializer_list<int> lines);
+// Clears the stages of the left lines from `first` to L5, all but the one kept.
+void reset_left_stages(int first = kFirstLeftLine, int kept = 0);
 void reset_row_stages();
 // L3 to L5 and R3 to R5 serve two rows each.
 bool row_key_pressed();

@@ -5,6 +5,7 @@
 #include "fms/waypoint_entry.h"
 #include "gnsxls/fpl_page.h"
 #include "gnsxls/procedure_page.h"
+#include "gnsxls/wpt_pages.h"
 #include "navdb/navdb.h"
 
 namespace corvane::gns {
@@ -19,7 +20,7 @@ std::string selection(const std::string& of_active, const std::string& of_modifi
 }
 
 void ask_for_airport() {
-    k(6) = 1;
+    k(kAirportLine) = kEditingAirport;
     start_editing();
 }
 
@@ -42,14 +43,14 @@ void open_departure() {
         gnsxls_sid_wpts_shown = 0;
         offer_list(kUpperList);
     } else if (!is_selected(SidWptTransId)) {
-        k(7) = 1;
+        open_list(kUpperList);
     } else if (!is_selected(SidWptRwyId)) {
-        k(6) = 1;
+        k(kAirportLine) = kEditingAirport;
     } else {
         SelectSidIndex(SelSidId);
         BuildSidWaypointList(SelSidId);
         gnsxls_sid_wpts_shown = 1;
-        k(5) = 1;
+        arm_select();
     }
 }
 
@@ -70,14 +71,14 @@ void open_arrival() {
         BuildStarTransitionList(SelStarId, ApprRwyId, 0);
         if (destination_airport().star_list_count > 0) offer_list(kUpperList);
     } else if (!is_selected(StarWptTransId)) {
-        k(7) = 2;
+        open_list(kLowerList);
     } else if (!is_selected(ApprRwyId)) {
-        k(6) = 2;
+        open_list(kRunwayList);
     } else {
         SelectStarIndex(SelStarId);
         BuildStarWaypointList(SelStarId);
         gnsxls_star_wpts_shown = 1;
-        k(5) = 1;
+        arm_select();
     }
 }
 
@@ -177,7 +178,7 @@ void open_pilot_wpt() {
     pilot_wpt_name = gnsxls_entry.empty() || gnsxls_entry == kEndMark ? "TMP00" : gnsxls_entry;
     pilot_wpt_lat_text = pilot_wpt_lon_text = "----------";
     pilot_wpt_lat = pilot_wpt_lon = 0;
-    k(8) = 1;
+    k(kPositionLine) = 1;
     start_editing();
 }
 

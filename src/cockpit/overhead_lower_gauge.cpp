@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "classic/controls.h"
+#include "cockpit/annunciators.h"
 #include "cockpit/lamp_state.h"
 #include "cockpit/overhead_controls.h"
 #include "cockpit/overhead_layout.h"
@@ -290,48 +291,9 @@ void add_classic_pressurisation(GaugeDef& gauge) {
                            tgt_cabin_alt_knob_area_click});
 }
 
-struct EngineIceLamps {
-    int engine;
-    const int& anti_ice_switch;
-    const int& start_state;
-    int& intake;
-    const char* intake_variable;
-    int& valve;
-    const char* valve_variable;
-};
-
-constexpr EngineIceLamps kEngineIceLamps[] = {
-    {1, eng1_anti_ice_switch, eng1_start_state, annun_ice_intake1_lo, "annun_ice_intake1_lo", annun_ice_eng1_vlv,
-     "annun_ice_eng1_vlv"},
-    {2, eng2_anti_ice_switch, eng2_start_state, annun_ice_intake2_lo, "annun_ice_intake2_lo", annun_ice_eng2_vlv,
-     "annun_ice_eng2_vlv"},
-    {3, eng3_anti_ice_switch, eng3_start_state, annun_ice_intake3_lo, "annun_ice_intake3_lo", annun_ice_eng3_vlv,
-     "annun_ice_eng3_vlv"},
-    {4, eng4_anti_ice_switch, eng4_start_state, annun_ice_intake4_lo, "annun_ice_intake4_lo", annun_ice_eng4_vlv,
-     "annun_ice_eng4_vlv"},
-};
-
-void switch_lamp(int& lamp, const char* variable, bool lit) {
-    if (lamp == lit) return;
-    lamp = lit;
-    write_named_var(variable, lamp);
-}
-
-// The annunciator logic keeps these lamps by the same rules; whichever runs first changes them.
-void update_engine_ice_lamps() {
-    constexpr double kIntakePressureN2 = 53, kStartValveN2 = 40;  // percent, corrected
-    for (const EngineIceLamps& row : kEngineIceLamps) {
-        const double n2 = fsv.cn2(row.engine);
-        const bool selected = emer_dc_powered && row.anti_ice_switch == 1;
-        const bool starting = emer_dc_powered && row.start_state > kStartIdle && n2 < kStartValveN2;
-        switch_lamp(row.intake, row.intake_variable, starting || (selected && n2 < kIntakePressureN2));
-        switch_lamp(row.valve, row.valve_variable, starting || selected);
-    }
-}
-
 void serve(GaugeHeader& gauge, GaugeService service) {
     if (service != GaugeService::PreDraw || !images_due()) return;
-    if (!lamp_test_lit()) update_engine_ice_lamps();
+    if (!lamp_test_lit()) lamps::light_engine_ice_lamps(lamps::write_on_change);
     apply_show_rules(gauge);
 }
 

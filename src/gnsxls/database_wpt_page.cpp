@@ -101,8 +101,8 @@ void return_to_apch() {
 
 void insert_into_active_plan(const RouteLeg& fix) {
     const std::string& tag = FlightPlan[mod_route_stpos].tag;
-    if (tag == "SID" || tag == "SIDSTAR") retag_legs(Route::Active, {{"SID", ""}, {"SIDSTAR", "STAR"}});
-    if (tag == "APPR") retag_legs(Route::Active, {{"APPR", ""}});
+    if (tag_is(tag, {"SID", "SIDSTAR"})) retag_legs(Route::Active, {{"SID", ""}, {"SIDSTAR", "STAR"}});
+    if (tag_is(tag, {"APPR"})) retag_legs(Route::Active, {{"APPR", ""}});
 
     if (flight_plan_last == 0) mod_route_stpos = 1;  // a lone origin stays the origin
     const auto index = insert_at_cursor(fix, stpos > 1 ? &stpos : nullptr);

@@ -57,7 +57,7 @@ void draw_active_leg(const Screen& screen) {
 
 void draw_leg(const Screen& screen, int index, int y) {
     const RouteLeg& leg = FlightPlan[index];
-    if (index >= 1 && leg.tag == "APPR") screen.white(30, y, leg.note2);
+    if (index >= 1 && tag_is(leg.tag, {"APPR"})) screen.white(30, y, leg.note2);
     screen.green(fpl_ident_x(leg), y, leg.ident);
     if (leg.hold_no > 0) screen.white(30, y, "HP");
     if (index >= 1 && leg.fly_over == 1) screen.magenta(240, y, "F");

@@ -113,11 +113,10 @@ void open_approach() {
 // ---- Deleting. A procedure that loses a fix is no longer that procedure, so its other fixes lose their tag.
 
 void dissolve_active_procedures(const std::string& tag) {
-    if (tag == "SID" || tag == "SIDSTAR" || tag == "SIDSTARAPPR")
+    if (tag_is(tag, {"SID", "SIDSTAR", "SIDSTARAPPR"}))
         retag_legs(Route::Active, {{"SID", ""}, {"SIDSTAR", "STAR"}, {"SIDSTARAPPR", "STARAPPR"}});
-    if (tag == "STAR" || tag == "SIDSTAR" || tag == "SIDSTARAPPR")
-        retag_legs(Route::Active, {{"STAR", ""}, {"SIDSTAR", "SID"}});
-    if (tag == "APPR" || tag == "SIDAPPR" || tag == "STARAPPR" || tag == "SIDSTARAPPR")
+    if (tag_is(tag, {"STAR", "SIDSTAR", "SIDSTARAPPR"})) retag_legs(Route::Active, {{"STAR", ""}, {"SIDSTAR", "SID"}});
+    if (tag_is(tag, {"APPR", "SIDAPPR", "STARAPPR", "SIDSTARAPPR"}))
         retag_legs(Route::Active, {{"APPR", ""}, {"SIDAPPR", "SID"}, {"STARAPPR", "STAR"}, {"SIDSTARAPPR", "SIDSTAR"}});
 }
 
@@ -206,7 +205,7 @@ void retag_legs(Route route, std::initializer_list<Retag> changes) {
 
 void dissolve_stored_procedure(int leg) {
     for (const char* tag : {"SID", "STAR", "APPR"})
-        if (mod_route[leg].tag == tag) retag_legs(Route::Modified, {{tag, ""}});
+        if (tag_is(mod_route[leg].tag, {tag})) retag_legs(Route::Modified, {{tag, ""}});
 }
 
 bool open_procedure_page() {

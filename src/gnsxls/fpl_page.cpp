@@ -188,9 +188,7 @@ void select_fpl_leg(int leg) {
 }
 
 int fpl_ident_x(const RouteLeg& leg) {
-    for (const char* tag : {"SID", "SIDSTAR", "STAR", "APPR", "SIDAPPR", "STARAPPR", "SIDSTARAPPR"})
-        if (leg.tag == tag) return 116;
-    return 96;
+    return tag_is(leg.tag, {"SID", "SIDSTAR", "STAR", "APPR", "SIDAPPR", "STARAPPR", "SIDSTARAPPR"}) ? 116 : 96;
 }
 
 void draw_route_end(const Screen& screen, Route route, int y) {

@@ -144,7 +144,7 @@ void draw_plan_row(const Screen& screen, int row, int index) {
     const RouteLeg& leg = mod_route[index];
     const int y = row * kRowHeight;
     const bool editing = gnsxls_entry_mode == 1 && row == selected_fpl_row();
-    if (leg.tag == "APPR") screen.white(30, y, leg.note2);
+    if (tag_is(leg.tag, {"APPR"})) screen.white(30, y, leg.note2);
     screen.value_or_entry(kGreen, fpl_ident_x(leg), y, leg.ident, editing, 6);
     if (editing && gnsxls_fpl_clear_request == 1) screen.yellow(230, y, "DELETE?");
     if (index == 0) draw_route_end(screen, Route::Modified, y);

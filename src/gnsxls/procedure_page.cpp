@@ -47,8 +47,8 @@ void draw_labelled_line(const Screen& screen, int y, const char* label, const st
 }
 
 void leave_shared_fix(std::string& tag, std::string_view procedure) {
-    for (const char* shared : {"SIDSTAR", "SIDAPPR", "STARAPPR", "SIDSTARAPPR"})
-        if (tag == shared && contains(tag, procedure)) tag.erase(tag.find(procedure), procedure.size());
+    if (tag_is(tag, {"SIDSTAR", "SIDAPPR", "STARAPPR", "SIDSTARAPPR"}) && contains(tag, procedure))
+        tag.erase(tag.find(procedure), procedure.size());
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ void erase_procedure_legs(std::string_view procedure) {
         if (active && bod_pos == i) bod_pos = flight_plan_last;
         std::string& tag = route_leg(route, i).tag;
         leave_shared_fix(tag, procedure);
-        if (tag == procedure && i < route_last(route)) remove_leg(route, i, active ? &stpos : nullptr);
+        if (tag_is(tag, {procedure}) && i < route_last(route)) remove_leg(route, i, active ? &stpos : nullptr);
     }
     if (!active) return;
     FollowActiveLeg();

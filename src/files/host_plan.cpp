@@ -24,29 +24,33 @@ std::string without_blanks(std::string_view text) {
     return result;
 }
 
-// The hemisphere letters of one axis, and how far from the equator or the prime meridian a place can lie.
+// The hemisphere letters of one axis, and how far either way a route file holds a position: its reader puts a
+// waypoint beyond that at 0.
 struct Axis {
     char positive, negative;
     double limit;  // degrees
 };
 
-constexpr Axis kLatitude{'N', 'S', 90}, kLongitude{'E', 'W', 180};
+constexpr Axis kLatitude{'N', 'S', 90}, kLongitude{'E', 'W', 360};
 
 bool is_digits(std::string_view text) { return std::ranges::all_of(text, is_digit); }
 
+// Some planners write the letter in lower case.
+char hemisphere_letter(std::string_view text) { return char_at(to_upper(left(text, 1)), 0); }
+
 // What comes before the degree mark: the hemisphere letter and the degrees, with the first byte of a UTF-8 degree
 // sign when there is one. Planners that write decimal degrees have no letter or no mark, and their positions are
-// not guessed at.
+// not guessed at. Degrees beyond the limit could also outgrow the columns of position text and be misread.
 bool is_hemisphere_and_degrees(std::string_view text, const Axis& axis) {
     if (text.ends_with(kUtf8Lead)) text.remove_suffix(1);
-    return (text.starts_with(axis.positive) || text.starts_with(axis.negative)) && text.size() > 1 &&
-           is_digits(text.substr(1));
+    const char letter = hemisphere_letter(text);
+    return (letter == axis.positive || letter == axis.negative) && text.size() > 1 && is_digits(text.substr(1)) &&
+           parse_int(text.substr(1)) <= axis.limit;
 }
 
-// None beyond the pole or the antimeridian.
 std::optional<double> signed_angle(double angle, std::string_view text, const Axis& axis) {
     if (angle > axis.limit) return std::nullopt;
-    return text.starts_with(axis.negative) ? -angle : angle;
+    return hemisphere_letter(text) == axis.negative ? -angle : angle;
 }
 
 // Without an ident the reader would take the latitude for it, and the longitude for the latitude.
@@ -68,7 +72,8 @@ std::optional<double> decimal_minutes_angle(std::string_view field, const Axis& 
     const std::string text = without_blanks(field);
     const size_t mark = degree_mark(text);
     if (mark == text.npos || !is_hemisphere_and_degrees(left(text, mark), axis)) return std::nullopt;
-    if (mark + 1 < text.size() && !is_digit(text[mark + 1])) return std::nullopt;
+    const char after_mark = char_at(text, static_cast<int>(mark) + 1);
+    if (after_mark != '\0' && after_mark != '\'' && !is_digit(after_mark)) return std::nullopt;
     return signed_angle(parse_int(mid(text, 1)) + parse_double(text.substr(mark + 1)) / 60, text, axis);
 }
 

@@ -134,8 +134,10 @@ TEST_F(RouteFiles, KeyValuePlans) {
                    "waypoint.0=X43, A, N47* 26.98', W122* 4.5', +0.00,\r\n"
                    "waypoint.1=AB CD, n, S7* 5.3', E008* 30.15', +0.00,\r\n"
                    "waypoint.2=NOTYPE, N01* 06.00', W12* 3.00',\r\n"
-                   "waypoint.3=CUT, V, N1* 6.00', W1"),
-              "X43 47.44967 -122.07500 APT|AB -7.08833 8.50250 NDB|NOTYPE 1.10000 -12.05000 INT|");
+                   "waypoint.3=LOWER, s2* 30', w3*',\r\n"
+                   "waypoint.4=CUT, V, N1* 6.00', W1"),
+              "X43 47.44967 -122.07500 APT|AB -7.08833 8.50250 NDB|NOTYPE 1.10000 -12.05000 INT|"
+              "LOWER -2.50000 -3.00000 INT|");
     EXPECT_EQ(load("b.pln",
                    "departure_id=XAAA, N1* 0.00'\n"
                    "waypoint.0=, XAAA, , XAAA, A, N1* 0.00', E2* 0.00', +0.00,\n"
@@ -150,8 +152,10 @@ TEST_F(RouteFiles, XmlPlans) {
                                 waypoint("MY 1", "User", "N47\xC2\xB0 26' 58.80\",W122\xC2\xB0 4' 3.00\",+0.00") +
                                 waypoint("AB", "NDB", "S7\xB0 5' 6.00\", E008\xB0 30' 09.99\",+0.00") +
                                 waypoint("NOWHERE", "NDB", "") +
-                                waypoint("NEXT", "User", "N0\xB0 30' 0\",W12\xB0 0' 36\",+0.00")),
-              "MY1 47.44944 -122.06750 I|AB -7.08500 8.50250 NDB|NEXT 0.50000 -12.01000 NDB|");
+                                waypoint("NEXT", "User", "N0\xB0 30' 0\",W12\xB0 0' 36\",+0.00") +
+                                waypoint("LOWER", "VOR", "s54\xB0 17' 9\",w190\xB0 26' 40\",+0")),
+              "MY1 47.44944 -122.06750 I|AB -7.08500 8.50250 NDB|NEXT 0.50000 -12.01000 NDB|"
+              "LOWER -54.28583 -190.44444 VOR|");
 }
 
 // Between two good waypoints, one whose position some planner wrote in a form of its own.
@@ -168,8 +172,9 @@ TEST_F(RouteFiles, APositionInAnotherFormLeavesItsWaypointOut) {
         {true, "54.285833 , -130.444678,+116.0"},
         {true, "N54\xC2\xB0 17' 9.00\",-130.444678,+0"},
         {true, "N54.2858\xB0,W130.4447\xB0,+0"},
-        {true, "s54\xB0 17' 9\",W130\xB0 26' 40\",+0"},  // south, but read as north
-        {true, "N54\xB0 17' 9\",E190\xB0 0' 0\",+0"},
+        {true, "N123\xB0 0' 0\",W130\xB0 26' 40\",+0"},  // degrees that do not fit their columns
+        {true, "N54\xB0 17' 9\",E1000\xB0 0' 0\",+0"},
+        {true, "N54\xB0 17' 9\",E361\xB0 0' 0\",+0"},     // beyond what a route file holds
         {true, "N54\xB0 117' 9\",W130\xB0 26' 40\",+0"},  // minutes that do not fit their columns
         {true, "N54\xB0 17' 9\",+0"},
     };

@@ -2,6 +2,7 @@
 #include "base/text.h"
 #include "files/files.h"
 #include "files/folders.h"
+#include "files/host_plan.h"
 #include "files/position_text.h"
 #include "files/state.h"
 #include "fms/route.h"
@@ -16,6 +17,13 @@ namespace corvane {
 namespace {
 
 const std::string kTwoAirports = "[FlightPlan]\nXAAA 1 2 APT\nXBBB 3 4 APT\n";
+
+std::string xml_waypoint(const char* ident, const char* type, const std::string& position) {
+    return format(
+        "\t<ATCWaypoint id=\"%s\">\r\n<ATCWaypointType>%s</ATCWaypointType>\r\n"
+        "<WorldPosition>%s</WorldPosition>\r\n</ATCWaypoint>\r\n",
+        ident, type, position.c_str());
+}
 
 class RouteFiles : public testing::Test {
 protected:
@@ -126,8 +134,10 @@ TEST_F(RouteFiles, KeyValuePlans) {
                    "waypoint.0=X43, A, N47* 26.98', W122* 4.5', +0.00,\r\n"
                    "waypoint.1=AB CD, n, S7* 5.3', E008* 30.15', +0.00,\r\n"
                    "waypoint.2=NOTYPE, N01* 06.00', W12* 3.00',\r\n"
-                   "waypoint.3=CUT, V, N1* 6.00', W1"),
-              "X43 47.44967 -122.07500 APT|AB -7.08833 8.50250 NDB|NOTYPE 1.10000 -12.05000 INT|");
+                   "waypoint.3=LOWER, s2* 30', w3*',\r\n"
+                   "waypoint.4=CUT, V, N1* 6.00', W1"),
+              "X43 47.44967 -122.07500 APT|AB -7.08833 8.50250 NDB|NOTYPE 1.10000 -12.05000 INT|"
+              "LOWER -2.50000 -3.00000 INT|");
     EXPECT_EQ(load("b.pln",
                    "departure_id=XAAA, N1* 0.00'\n"
                    "waypoint.0=, XAAA, , XAAA, A, N1* 0.00', E2* 0.00', +0.00,\n"
@@ -137,18 +147,76 @@ TEST_F(RouteFiles, KeyValuePlans) {
 }
 
 TEST_F(RouteFiles, XmlPlans) {
-    const auto waypoint = [](const char* ident, const char* type, const char* position) {
-        return format(
-            "\t<ATCWaypoint id=\"%s\">\r\n<ATCWaypointType>%s</ATCWaypointType>\r\n"
-            "<WorldPosition>%s</WorldPosition>\r\n</ATCWaypoint>\r\n",
-            ident, type, position);
-    };
+    const auto waypoint = xml_waypoint;
     EXPECT_EQ(load("A.PLN", "<DepartureID>X</DepartureID>\n" +
                                 waypoint("MY 1", "User", "N47\xC2\xB0 26' 58.80\",W122\xC2\xB0 4' 3.00\",+0.00") +
                                 waypoint("AB", "NDB", "S7\xB0 5' 6.00\", E008\xB0 30' 09.99\",+0.00") +
                                 waypoint("NOWHERE", "NDB", "") +
-                                waypoint("NEXT", "User", "N0\xB0 30' 0\",W12\xB0 0' 36\",+0.00")),
-              "MY1 47.44944 -122.06750 I|AB -7.08500 8.50250 NDB|NEXT 0.50000 -12.01000 NDB|");
+                                waypoint("NEXT", "User", "N0\xB0 30' 0\",W12\xB0 0' 36\",+0.00") +
+                                waypoint("LOWER", "VOR", "s54\xB0 17' 9\",w190\xB0 26' 40\",+0")),
+              "MY1 47.44944 -122.06750 I|AB -7.08500 8.50250 NDB|NEXT 0.50000 -12.01000 NDB|"
+              "LOWER -54.28583 -190.44444 VOR|");
+}
+
+// Between two good waypoints, one whose position some planner wrote in a form of its own.
+TEST_F(RouteFiles, APositionInAnotherFormLeavesItsWaypointOut) {
+    const struct {
+        bool xml;
+        const char* position;
+    } cases[] = {
+        {false, "N54* 17.15', -130.444678"},   // the longitude in decimal degrees
+        {false, "54* 17.15', W130* 26.68'"},   // no hemisphere letter
+        {false, "N54.2858*, W130.4447*"},      // decimal degrees with a degree mark
+        {false, "E54* 17.15', N130* 26.68'"},  // the letters of the other axis
+        {false, "N95* 0.00', W130* 26.68'"},   // beyond the pole
+        {true, "54.285833 , -130.444678,+116.0"},
+        {true, "N54\xC2\xB0 17' 9.00\",-130.444678,+0"},
+        {true, "N54.2858\xB0,W130.4447\xB0,+0"},
+        {true, "N123\xB0 0' 0\",W130\xB0 26' 40\",+0"},  // degrees that do not fit their columns
+        {true, "N54\xB0 17' 9\",E1000\xB0 0' 0\",+0"},
+        {true, "N54\xB0 17' 9\",E361\xB0 0' 0\",+0"},     // beyond what a route file holds
+        {true, "N54\xB0 117' 9\",W130\xB0 26' 40\",+0"},  // minutes that do not fit their columns
+        {true, "N54\xB0 17' 9\",+0"},
+    };
+    for (const auto& c : cases) {
+        const std::string plan = c.xml ? "<DepartureID>GOOD</DepartureID>\n" +
+                                             xml_waypoint("GOOD", "Airport", "N1\xB0 0' 0\",E2\xB0 0' 0\",+0") +
+                                             xml_waypoint("BAD", "Intersection", c.position) +
+                                             xml_waypoint("NEXT", "VOR", "S3\xB0 30' 0\",W4\xB0 15' 0\",+0")
+                                       : "waypoint.0=GOOD, A, N1* 0.00', E2* 0.00', +0,\n" +
+                                             format("waypoint.1=BAD, I, %s, +0,\n", c.position) +
+                                             "waypoint.2=NEXT, V, S3* 30.00', W4* 15.00', +0,\n";
+        EXPECT_EQ(load("A.PLN", plan), "GOOD 1.00000 2.00000 APT|NEXT -3.50000 -4.25000 VOR|") << c.position;
+    }
+}
+
+// Nothing may stand in for such a plan: not the route flying now, nor the plan converted before it.
+TEST_F(RouteFiles, APlanWithNoWaypointToReadIsNeitherListedNorLoaded) {
+    const struct {
+        const char* what;
+        std::string plan;
+    } cases[] = {
+        {"decimal degrees", "<DepartureID>CYPR</DepartureID>\n" +
+                                xml_waypoint("CYPR", "Airport", "54.285833 , -130.444678,+116.0") +
+                                xml_waypoint("CYXT", "Airport", "54.468500 , -128.576203,+713.0")},
+        {"no position in the form",
+         "waypoint.0=CYPR, A, 54.285833*, -130.444678, +116.0,\nwaypoint.1=CYXT, A, N54* 28.11', -128.576203,\n"},
+        {"empty", ""},
+    };
+    store("temp.rte", kTwoAirports);
+    for (const auto& c : cases) {
+        empty_route(Route::Active);
+        append_leg(Route::Active, fix_leg("KEPT", 1, 1));
+        fms_fpln_active = kRouteActive;
+        store("A.PLN", c.plan);
+        EXPECT_EQ(ConvertPlnToRte("A.PLN"), kConversionFailed) << c.what;
+        LoadFlightPlan("A.PLN");
+        EXPECT_EQ(flight_plan_last, 0) << c.what;
+        EXPECT_EQ(mod_route_last, -1) << c.what;
+        EXPECT_EQ(fms_fpln_active, kRouteActive) << c.what;
+        scan_flight_plan_files();
+        EXPECT_EQ(stored_fpl_count, 1) << c.what;  // NEW FPL alone
+    }
 }
 
 TEST_F(RouteFiles, APlanThatCannotBeConvertedChangesNothing) {

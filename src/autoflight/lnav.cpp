@@ -142,8 +142,7 @@ void start_lnav() {
     if (any_heading_will_do || !heading.to_one_side || errors.xtk < kDirectEngageXtk) {
         engage_direct();
     } else if (errors.xtk_side == errors.hdg_side) {
-        // Heading away from the leg. GcIntersection would fold the crossing on the far side of the earth to a point
-        // close ahead.
+        // Heading away from the leg: the heading line meets it only behind the aircraft.
         refuse();
     } else {
         engage_intercept();

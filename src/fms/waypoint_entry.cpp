@@ -79,13 +79,11 @@ void CrossRadials(const std::string& second_place, int source) {
     wpt_entry_text = second_place;
     if (!LookUpIdent(source)) return;
 
+    // Radials that do not meet ahead of both stations make no fix.
     NavRecord& place = wpt_candidates[1];
-    GeoPoint crossing;
-    const bool cross = GcIntersection(ref_wpt_lat, ref_wpt_lon, pbd_bearing, place.lat, place.lon, pbd_bearing2,
-                                      crossing.lat, crossing.lon) != kNoIntersection;
-    wpt_candidates_count = cross ? 1 : 0;
-    place.lat = crossing.lat;
-    place.lon = crossing.lon;
+    const int crossed =
+        GcIntersection(ref_wpt_lat, ref_wpt_lon, pbd_bearing, place.lat, place.lon, pbd_bearing2, place.lat, place.lon);
+    wpt_candidates_count = crossed == kNoIntersection ? 0 : 1;
 }
 
 void ParsePlaceBearing(const std::string text, int slash, int source) {

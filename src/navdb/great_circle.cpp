@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/number.h"
+#include "navdb/records.h"
 #include "platform/magnetic_model.h"
 
 namespace corvane {
@@ -28,6 +29,12 @@ double initial_course(double lat1, double lat2, double dlon) {
 }
 
 double squared(double value) { return value * value; }
+
+// The initial course from the point to `there` lies within 90 degrees of `crs`.
+bool lies_ahead(double lat, double lon, double crs, GeoPoint there) {
+    const double to_there = initial_course(radians(lat), radians(there.lat), radians(there.lon - lon));
+    return std::abs(signed_angle(to_there - course_radians(crs))) < kPi / 2;
+}
 
 }  // namespace
 
@@ -80,8 +87,15 @@ int GcIntersection(double lat1, double lon1, double crs1, double lat2, double lo
 
     // Both angles are negative when the crossing lies to the left of the line from point 1 to point 2.
     const double ang3 = safe_acos(sines * cos(dst12) - cos(ang1) * cos(ang2));
+    // Beyond a quarter circle from point 1 the law of sines below gives the mirror image of the crossing, a point on
+    // the first course alone. Courses that point away from each other meet ahead only there, on the far side.
+    if (cos(ang2) + cos(ang1) * cos(ang3) < 0) return kNoIntersection;
     const double dst13 = safe_asin(sin(dst12) * sin(std::abs(ang2)) / sin(ang3));
-    gc_point(lat1, lon1, crs1, dst13 * kEarthRadiusNm, lat3, lon3);
+    GeoPoint crossing;
+    gc_point(lat1, lon1, crs1, dst13 * kEarthRadiusNm, crossing.lat, crossing.lon);
+    if (!lies_ahead(lat1, lon1, crs1, crossing) || !lies_ahead(lat2, lon2, crs2, crossing)) return kNoIntersection;
+    lat3 = crossing.lat;
+    lon3 = crossing.lon;
     return 0;
 }
 

@@ -17,7 +17,8 @@ double gc_crs(double lat1, double lon1, double lat2, double lon2);
 // The point reached after `dist` on the initial course `crs`; its longitude lies in [-180, 180).
 void gc_point(double lat, double lon, double crs, double dist, double& lat2, double& lon2);
 
-// Where the two courses cross ahead: 0 and the point, or kNoIntersection with the outputs untouched.
+// Where the two courses cross ahead of both points, within a quarter circle of point 1: 0 and the point, or
+// kNoIntersection with the outputs untouched.
 inline constexpr int kNoIntersection = -99;
 int GcIntersection(double lat1, double lon1, double crs1, double lat2, double lon2, double crs2, double& lat3,
                    double& lon3);

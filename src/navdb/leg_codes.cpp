@@ -74,7 +74,7 @@ std::optional<GeoPoint> point_at_distance(const Ray& leg, GeoPoint station, doub
     return std::nullopt;
 }
 
-// Where the leg meets the line that leaves `fix` on `fix_course`, provided that this lies ahead.
+// Where the leg meets the line that leaves `fix` on `fix_course`, ahead of both.
 std::optional<GeoPoint> crossing(const Ray& leg, GeoPoint fix, double fix_course) {
     const Ray line = {fix, normal_course(fix_course), leg.variation};
     for (const auto& [first, second] : {std::pair(leg, line), std::pair(line, leg)}) {
@@ -83,9 +83,7 @@ std::optional<GeoPoint> crossing(const Ray& leg, GeoPoint fix, double fix_course
                            second.true_course(), point.lat, point.lon) == kNoIntersection) {
             continue;
         }
-        // For courses that diverge, GcIntersection gives a point that lies on the first of them alone.
-        const bool at_fix = gc_dist(fix.lat, fix.lon, point.lat, point.lon) < 0.1;
-        if (leg.leads_to(point) && (at_fix || line.leads_to(point))) return point;
+        if (leg.leads_to(point)) return point;
     }
     return std::nullopt;
 }

@@ -146,9 +146,12 @@ TEST(GnsxlsHeadingVector, InterceptsTheCourseToALaterFix) {
         press(GnsxlsHeadingVectorPage, {kEnter, kClear, kEnter, kClear, kClear, kEnter, kEnter, kEnter});
     };
 
-    ask_for_intercept({'3', '1', '0'});  // away from the course
-    EXPECT_EQ(intercept_failed, 1);
-    EXPECT_EQ(stpos, 1);
+    // Away from the course: its line meets the heading line behind the aircraft, before the fix or beyond it.
+    for (const auto& heading : {std::initializer_list<int>{'3', '1', '0'}, {'1', '8', '5'}}) {
+        ask_for_intercept(heading);
+        EXPECT_EQ(intercept_failed, 1);
+        EXPECT_EQ(stpos, 1);
+    }
 
     ask_for_intercept({'4', '0'});  // 45 true
     EXPECT_EQ(stpos, 2);

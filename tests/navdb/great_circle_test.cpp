@@ -70,9 +70,24 @@ TEST(GreatCircle, Intersection) {
         {-1, 5, 360, 0, 4, 90, 0, 5},
         // Over the pole, 180 degrees of longitude from point 1; point 2 heads for the vertex at 80N 135E.
         {80, 0, 360, 80, 90, std::atan(1 / std::sin(80 * kRadPerDeg)) / kRadPerDeg, 80, 180},
+        // Near the pole, 52 and 30 NM on.
+        {89.5, -10, 30, 89.5, 170, 300, 89.50001, 110.00094},
+        {51.646111, 0.151667, 135, 51.330875, 0.034811, 45, 51.52456, 0.34677},
         {0, 0, 90, 0, 1, 90, kUntouched, kUntouched},       // the same great circle
         {50, 10, 45, 50, 11, 225, kUntouched, kUntouched},  // to opposite sides
         {50, 10, 45, 50, 10, 315, kUntouched, kUntouched},  // from one point
+        // Pointing away from each other: the lines cross behind both, and ahead only on the far side of the earth.
+        {40, 2, 270, 40, 3, 90, kUntouched, kUntouched},
+        {40, 3, 90, 40, 2, 270, kUntouched, kUntouched},
+        {51.646111, 0.151667, 45, 51.330875, 0.034811, 135, kUntouched, kUntouched},
+        {51.330875, 0.034811, 135, 51.646111, 0.151667, 45, kUntouched, kUntouched},
+        {50, 179.5, 225, 50, -179.5, 135, kUntouched, kUntouched},
+        {80, 0, 180, 80, 90, 180, kUntouched, kUntouched},  // the poles: 600 NM behind, 10200 NM ahead
+        // One points away: the crossing at 50.318N 10.5E lies behind the other.
+        {50, 10, 45, 50, 11, 135, kUntouched, kUntouched},
+        {50, 11, 135, 50, 10, 45, kUntouched, kUntouched},
+        // Converging only beyond a quarter circle: they meet 8100 NM on, at 45N 180E.
+        {0, 0, 360, 0, 1, 1, kUntouched, kUntouched},
     };
     for (const auto& c : cases) {
         double lat = kUntouched, lon = kUntouched;

@@ -140,6 +140,11 @@ void rebuild_route() {
     FmsExecute();
 }
 
+// Only the rebuild makes the file's holds again; legs left without it must not name holds that were never made.
+void forget_unmade_holds() {
+    for (RouteLeg& leg : mod_route.range(0, mod_route_last)) leg.hold_no = 0;
+}
+
 }  // namespace
 
 int LoadPanelState(std::string name) {
@@ -147,7 +152,10 @@ int LoadPanelState(std::string name) {
     const bool named = !name.empty();
     LineReader file(panel_state_folder() + (named ? name : format("%s.pnl", kLastSavedPanelState)));
     const bool applied = file && apply_file(file, {.waived = named});
-    if (route_was_restored()) rebuild_route();
+    if (route_was_restored())
+        rebuild_route();
+    else
+        forget_unmade_holds();
     // A file that brings no route keeps the one there is, and its bottom of descent must lie on that one.
     if (bod_pos > std::max(flight_plan_last, 0)) bod_pos = 0;
 

@@ -1,6 +1,6 @@
 // corvane-abuse: works a main module at random through the stand-in host, from a few flown states, and fails with
 // the seed and the action's number at the first fault, broken route rule, sanitizer report, Table overrun or hang.
-//   corvane-abuse --series later|classic [--seed N] [--actions N] [--trace FROM] [--modules DIR]
+//   corvane-abuse --series later|classic [--seed N] [--actions N] [--start K] [--trace FROM] [--modules DIR]
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,27 +40,39 @@ namespace {
 
 constexpr unsigned kHangSeconds = 60;  // for one action, reloads included
 
-// Where the run is, for the handlers of aborts, sanitizer reports and hangs. Plain numbers, read in a signal handler.
+constexpr int kReplayTraced = 32;  // actions listed before the stop by the replay command
+
+// Where the run is, for the handlers of aborts, sanitizer reports and hangs. Plain numbers, read in a signal handler;
+// the series and the modules' option are set before the first action and never change.
 volatile uint64_t run_seed = 0;
 volatile int64_t run_action = -1;
 volatile int run_start = -1;
+const char* run_series = "later";
+const char* run_modules_option = "";  // " --modules DIR", or empty
 
+// The stop, and the command that runs the same start alone up to the same action, listing the last ones.
 void say_where() {
-    char line[160];
-    const int length =
-        std::snprintf(line, sizeof line, "abuse: stopped at seed %llu, start %d, action %lld\n",
-                      static_cast<unsigned long long>(run_seed), run_start, static_cast<long long>(run_action));
+    const long long action = run_action;
+    char line[4096];
+    const int length = std::snprintf(
+        line, sizeof line,
+        "abuse: stopped at seed %llu, start %d, action %lld\n"
+        "abuse: replay with corvane-abuse --series %s --seed %llu --start %d --actions %lld --trace %lld%s\n",
+        static_cast<unsigned long long>(run_seed), run_start, action, run_series,
+        static_cast<unsigned long long>(run_seed), run_start, action + 1, std::max(action + 1 - kReplayTraced, 0LL),
+        run_modules_option);
     if (length > 0) [[maybe_unused]]
-        const ssize_t written = write(STDERR_FILENO, line, length);
+        const ssize_t written = write(STDERR_FILENO, line, std::min<size_t>(length, sizeof line - 1));
 }
 
 void on_signal(int number) {
-    say_where();
     if (number == SIGALRM) {
         const char hang[] = "abuse: the action hangs\n";
         [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, hang, sizeof hang - 1);
+        say_where();
         _exit(3);
     }
+    say_where();
     std::signal(number, SIG_DFL);
     std::raise(number);
 }
@@ -332,29 +344,48 @@ void show_units(Scenario& scenario) {
     }
 }
 
+struct Options {
+    bool classic = false;
+    uint64_t seed = 1;
+    int64_t actions = 30000;  // shared among the starts, or all for the one start asked for
+    int only_start = -1;      // -1: every start in turn
+    int64_t trace_from = INT64_MAX;
+    std::string modules;
+};
+
 // Actions from `trace_from` on are listed as they are done.
-int run(bool classic, uint64_t seed, int64_t actions, int64_t trace_from, const std::string& modules) {
+int run(const Options& options) {
     std::signal(SIGABRT, on_signal);
     std::signal(SIGSEGV, on_signal);
     std::signal(SIGALRM, on_signal);
 #ifdef CORVANE_HAS_SANITIZER_CALLBACK
     __sanitizer_set_death_callback(say_where);
 #endif
-    run_seed = seed;
+    run_seed = options.seed;
+    run_series = options.classic ? "classic" : "later";
+    const std::string modules_option = options.modules.empty() ? "" : " --modules " + options.modules;
+    run_modules_option = modules_option.c_str();
     const std::vector<std::string> idents = sample_idents();
-    const std::vector<std::string> start_scripts = starts(classic);
-    const int64_t per_start = std::max<int64_t>(actions / static_cast<int64_t>(start_scripts.size()), 1);
+    const std::vector<std::string> start_scripts = starts(options.classic);
+    const int start_count = static_cast<int>(start_scripts.size());
+    if (options.only_start >= start_count) {
+        std::fprintf(stderr, "abuse: there are starts 0 to %d\n", start_count - 1);
+        return 2;
+    }
+    const bool one_start = options.only_start >= 0;
+    const int64_t per_start = one_start ? options.actions : std::max<int64_t>(options.actions / start_count, 1);
     int64_t done = 0;
     std::deque<std::string> recent;
     try {
-        for (size_t start = 0; start < start_scripts.size(); ++start) {
-            run_start = static_cast<int>(start);
+        const int first = one_start ? options.only_start : 0, end = one_start ? first + 1 : start_count;
+        for (int start = first; start < end; ++start) {
+            run_start = start;
             run_action = -1;
             alarm(kHangSeconds * 4);
-            Scenario scenario({.modules = modules});
-            scenario.run_text(start_scripts[start], classic ? "classic start" : "later start");
+            Scenario scenario({.modules = options.modules});
+            scenario.run_text(start_scripts[start], options.classic ? "classic start" : "later start");
             recent.clear();
-            Abuser abuser(seed * 31 + start, idents, recent);
+            Abuser abuser(options.seed * 31 + start, idents, recent);
             for (int64_t action = 0; action < per_start; ++action, ++done) {
                 run_action = action;
                 alarm(kHangSeconds);
@@ -364,9 +395,8 @@ int run(bool classic, uint64_t seed, int64_t actions, int64_t trace_from, const 
                     show_units(scenario);
                     throw;
                 }
-                if (action >= trace_from)
-                    std::fprintf(stderr, "%d.%lld %s\n", static_cast<int>(start), static_cast<long long>(action),
-                                 recent.back().c_str());
+                if (action >= options.trace_from)
+                    std::fprintf(stderr, "%d.%lld %s\n", start, static_cast<long long>(action), recent.back().c_str());
             }
             alarm(0);
             scenario.finish();
@@ -378,8 +408,9 @@ int run(bool classic, uint64_t seed, int64_t actions, int64_t trace_from, const 
         say_where();
         return 1;
     }
-    std::printf("abuse: %s, seed %llu: %lld actions from %zu states, clean\n", classic ? "classic" : "later",
-                static_cast<unsigned long long>(seed), static_cast<long long>(done), start_scripts.size());
+    std::printf("abuse: %s, seed %llu: %lld actions from %d state%s, clean\n", run_series,
+                static_cast<unsigned long long>(options.seed), static_cast<long long>(done),
+                one_start ? 1 : start_count, one_start ? "" : "s");
     return 0;
 }
 
@@ -387,28 +418,35 @@ int run(bool classic, uint64_t seed, int64_t actions, int64_t trace_from, const 
 }  // namespace corvane::host
 
 int main(int argc, char** argv) {
-    bool classic = false;
-    uint64_t seed = 1;
-    int64_t actions = 30000, trace_from = INT64_MAX;
-    std::string modules;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i], value = argv[i + 1];
-        if (option == "--series" && (value == "later" || value == "classic")) {
-            classic = value == "classic";
-        } else if (option == "--seed") {
-            seed = std::stoull(value);
-        } else if (option == "--actions") {
-            actions = std::stoll(value);
-        } else if (option == "--trace") {
-            trace_from = std::stoll(value);
-        } else if (option == "--modules") {
-            modules = value;
-        } else {
-            std::fprintf(stderr,
-                         "usage: corvane-abuse --series later|classic [--seed N] [--actions N] [--trace FROM] "
-                         "[--modules DIR]\n");
-            return 2;
+    corvane::host::Options options;
+    const auto usage = [] {
+        std::fprintf(stderr,
+                     "usage: corvane-abuse --series later|classic [--seed N] [--actions N] [--start K] [--trace FROM] "
+                     "[--modules DIR]\n");
+        return 2;
+    };
+    if (argc % 2 == 0) return usage();
+    try {
+        for (int i = 1; i + 1 < argc; i += 2) {
+            const std::string option = argv[i], value = argv[i + 1];
+            if (option == "--series" && (value == "later" || value == "classic")) {
+                options.classic = value == "classic";
+            } else if (option == "--seed") {
+                options.seed = std::stoull(value);
+            } else if (option == "--actions") {
+                options.actions = std::stoll(value);
+            } else if (option == "--start" && std::stoi(value) >= 0) {
+                options.only_start = std::stoi(value);
+            } else if (option == "--trace") {
+                options.trace_from = std::stoll(value);
+            } else if (option == "--modules") {
+                options.modules = value;
+            } else {
+                return usage();
+            }
         }
+    } catch (const std::logic_error&) {  // a number that does not read
+        return usage();
     }
-    return corvane::host::run(classic, seed, actions, trace_from, modules);
+    return corvane::host::run(options);
 }

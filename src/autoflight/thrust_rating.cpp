@@ -13,8 +13,8 @@
 #include "fms/executive.h"
 #include "fms/samples.h"
 #include "frame/frame.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

@@ -4,7 +4,7 @@
 #include "cockpit/control.h"
 #include "cockpit/systems.h"
 #include "fms/samples.h"
-#include "frame/sim_vars.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 

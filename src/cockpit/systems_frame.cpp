@@ -4,7 +4,7 @@
 #include "cockpit/systems_steps.h"
 #include "fms/samples.h"
 #include "frame/frame.h"
-#include "frame/state.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

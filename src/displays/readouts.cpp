@@ -5,7 +5,7 @@
 #include "displays/render.h"
 #include "fms/executive.h"
 #include "frame/frame.h"
-#include "frame/gauges.h"
+#include "link/gauges.h"
 
 namespace corvane {
 namespace {

@@ -8,8 +8,8 @@
 #include "classic/state.h"
 #include "cockpit/state.h"
 #include "fms/executive_steps.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

@@ -14,9 +14,9 @@
 #include "cockpit/switch_state.h"
 #include "files/files.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 #include "platform/host.h"
 #include "sound/state.h"
 

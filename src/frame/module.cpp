@@ -1,6 +1,6 @@
 // What both main modules do when the host loads and unloads them.
 #include "frame/frame.h"
-#include "frame/state.h"
+#include "link/state.h"
 #include "platform/system.h"
 
 namespace corvane {

@@ -5,11 +5,11 @@
 #include "fms/samples.h"
 #include "fms/state.h"
 #include "frame/frame.h"
-#include "frame/gauges.h"
-#include "frame/util.h"
 #include "gnlu/keyboard.h"
 #include "gnlu/pages.h"
 #include "gnlu/screen.h"
+#include "link/gauges.h"
+#include "link/util.h"
 #include "navdb/navdb.h"
 #include "platform/host.h"
 

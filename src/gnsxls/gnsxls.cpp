@@ -4,9 +4,9 @@
 #include "cockpit/state.h"
 #include "fms/route.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/util.h"
 #include "gnsxls/page_kit.h"
+#include "link/config.h"
+#include "link/util.h"
 #include "navdb/navdb.h"
 
 namespace corvane {

@@ -1,8 +1,8 @@
 // TUNE: COMM 1, NAV 1 with its station, the transponder and the ADF.
 #include "cockpit/radio_controls.h"
 #include "fms/samples.h"
-#include "frame/sim_vars.h"
 #include "gnsxls/page_kit.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

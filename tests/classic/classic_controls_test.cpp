@@ -6,7 +6,7 @@
 #include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
 #include "displays/state.h"
-#include "frame/gauges.h"
+#include "link/gauges.h"
 #include "sound/state.h"
 
 namespace corvane::mode_test {

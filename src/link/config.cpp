@@ -1,5 +1,5 @@
 // Reads the configuration file and the header of the navaid file.
-#include "frame/config.h"
+#include "link/config.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 #include "cockpit/instrument_state.h"
 #include "cockpit/radio_controls.h"
 #include "cockpit/state.h"
-#include "frame/state.h"
-#include "frame/util.h"
+#include "link/state.h"
+#include "link/util.h"
 #include "platform/files.h"
 
 namespace corvane {

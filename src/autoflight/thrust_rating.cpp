@@ -12,9 +12,9 @@
 #include "displays/displays.h"
 #include "fms/executive.h"
 #include "fms/samples.h"
-#include "frame/frame.h"
 #include "link/gauges.h"
 #include "link/sim_vars.h"
+#include "link/util.h"
 
 namespace corvane {
 namespace {

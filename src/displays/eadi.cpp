@@ -11,11 +11,11 @@
 #include "files/files.h"
 #include "fms/executive.h"
 #include "fms/samples.h"
-#include "frame/frame.h"
 #include "link/config.h"
 #include "link/gauges.h"
 #include "link/sim_vars.h"
 #include "link/state.h"
+#include "link/util.h"
 #include "navdb/navdb.h"
 #include "navdb/state.h"
 

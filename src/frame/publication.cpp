@@ -7,8 +7,8 @@
 #include "cockpit/switch_state.h"
 #include "cockpit/systems.h"
 #include "fms/samples.h"
-#include "frame/frame.h"
 #include "link/config.h"
+#include "link/named_variables.h"
 #include "link/sim_vars.h"
 #include "link/state.h"
 

@@ -4,7 +4,6 @@
 #include "fms/executive.h"
 #include "fms/samples.h"
 #include "fms/state.h"
-#include "frame/frame.h"
 #include "gnlu/keyboard.h"
 #include "gnlu/pages.h"
 #include "gnlu/screen.h"

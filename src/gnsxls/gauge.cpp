@@ -5,7 +5,6 @@
 #include "files/state.h"
 #include "fms/executive.h"
 #include "fms/state.h"
-#include "frame/frame.h"
 #include "gnsxls/gnsxls.h"
 #include "gnsxls/keys.h"
 #include "link/config.h"

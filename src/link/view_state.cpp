@@ -1,5 +1,6 @@
 // Whether the pilot is in the cockpit: view, pause and slew, which only the FSUIPC link tells.
-#include "frame/frame.h"
+#include "link/view_state.h"
+
 #include "link/config.h"
 #include "link/state.h"
 #include "platform/host.h"

@@ -7,9 +7,9 @@
 #include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
-#include "frame/frame.h"
 #include "link/config.h"
 #include "link/fake_host.h"
+#include "link/named_variables.h"
 #include "link/state.h"
 
 namespace corvane {

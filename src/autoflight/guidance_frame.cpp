@@ -10,7 +10,6 @@
 #include "autoflight/modes.h"
 #include "autoflight/performance.h"
 #include "autoflight/state.h"
-#include "classic/controls.h"
 #include "classic/state.h"
 #include "cockpit/state.h"
 #include "fms/executive.h"

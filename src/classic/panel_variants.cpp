@@ -1,4 +1,5 @@
 // The classic series' own variants of controls and values that the shared panels and the systems frame use.
+#include "autoflight/control_loops.h"
 #include "autoflight/state.h"
 #include "classic/controls.h"
 #include "cockpit/control.h"

@@ -6,6 +6,7 @@
 #include "cockpit/control.h"
 #include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
+#include "fms/executive_steps.h"
 #include "link/sim_vars.h"
 #include "link/state.h"
 #include "link/util.h"

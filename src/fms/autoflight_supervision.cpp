@@ -4,7 +4,6 @@
 #include "autoflight/control_loops.h"
 #include "autoflight/modes.h"
 #include "autoflight/state.h"
-#include "classic/controls.h"
 #include "classic/state.h"
 #include "cockpit/state.h"
 #include "fms/executive_steps.h"

@@ -7,7 +7,6 @@
 #include "autoflight/modes.h"
 #include "autoflight/state.h"
 #include "base/number.h"
-#include "classic/controls.h"
 #include "cockpit/instrument_state.h"
 #include "cockpit/main_panel_controls.h"
 #include "cockpit/state.h"

@@ -2,6 +2,7 @@
 #include "gnsxls/gnsxls.h"
 
 #include "cockpit/state.h"
+#include "fms/executive_steps.h"
 #include "fms/route.h"
 #include "fms/samples.h"
 #include "gnsxls/page_kit.h"

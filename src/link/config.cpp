@@ -5,10 +5,9 @@
 
 #include "base/key_value.h"
 #include "base/text.h"
-#include "cockpit/control.h"
 #include "cockpit/instrument_state.h"
-#include "cockpit/radio_controls.h"
 #include "cockpit/state.h"
+#include "link/controls.h"
 #include "link/state.h"
 #include "link/util.h"
 #include "platform/files.h"

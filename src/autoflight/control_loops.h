@@ -17,4 +17,7 @@ void SetToVS();
 
 void ProcessAutoland();
 
+// One pitch step toward the held attitude, in the classic series. Its panels define it.
+void step_toward_target_classic();
+
 }  // namespace corvane

@@ -12,9 +12,9 @@
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/util.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/util.h"
 #include "sound/state.h"
 
 namespace corvane {

@@ -9,10 +9,10 @@
 #include "cockpit/state.h"
 #include "fms/executive.h"
 #include "fms/samples.h"
-#include "frame/frame.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
+#include "link/util.h"
 
 namespace corvane {
 namespace {

@@ -6,8 +6,8 @@
 #include "base/text.h"
 #include "cockpit/state.h"
 #include "fms/executive.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

@@ -10,7 +10,6 @@
 #include "autoflight/modes.h"
 #include "autoflight/performance.h"
 #include "autoflight/state.h"
-#include "classic/controls.h"
 #include "classic/state.h"
 #include "cockpit/state.h"
 #include "fms/executive.h"
@@ -18,9 +17,9 @@
 #include "fms/route.h"
 #include "fms/samples.h"
 #include "fms/state.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

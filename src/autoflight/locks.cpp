@@ -5,7 +5,7 @@
 
 #include "autoflight/state.h"
 #include "cockpit/state.h"
-#include "frame/state.h"
+#include "link/state.h"
 #include "platform/host.h"
 
 namespace corvane {

@@ -5,7 +5,7 @@
 #include "classic/state.h"
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
-#include "frame/sim_vars.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

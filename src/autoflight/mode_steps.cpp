@@ -5,8 +5,8 @@
 #include "autoflight/state.h"
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
 #include "sound/state.h"
 
 namespace corvane {

@@ -55,6 +55,9 @@ void spd_button(int silent);
 void toga_button(int silent);
 void ias_button_classic(int silent);
 void mach_button_classic(int silent);
+// The classic autopilot panel's stand-in for spd_button(), which the panel defines. Returns the pending panel sound's
+// code.
+int SpdButtonClassic(int quiet);
 void toggle_spd_hold();
 void toggle_thrust_hold();
 void sync_speed_mode_select();

@@ -17,8 +17,8 @@
 #include "autoflight/thrust_steering.h"
 #include "classic/state.h"
 #include "fms/samples.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

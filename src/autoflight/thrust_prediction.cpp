@@ -6,8 +6,8 @@
 
 #include "autoflight/performance.h"
 #include "base/text.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

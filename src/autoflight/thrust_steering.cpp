@@ -9,8 +9,8 @@
 #include "autoflight/mode_steps.h"
 #include "autoflight/state.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

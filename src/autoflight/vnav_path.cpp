@@ -8,8 +8,8 @@
 #include "autoflight/state.h"
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

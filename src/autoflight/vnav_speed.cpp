@@ -11,10 +11,10 @@
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
 #include "fms/state.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
 #include "gnlu/state.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 #include "navdb/great_circle.h"
 
 namespace corvane {

@@ -5,7 +5,7 @@
 #include "autoflight/performance.h"
 #include "autoflight/state.h"
 #include "cockpit/instrument_state.h"
-#include "frame/sim_vars.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

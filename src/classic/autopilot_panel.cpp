@@ -14,7 +14,7 @@
 #include "cockpit/state.h"
 #include "fms/executive.h"
 #include "fms/samples.h"
-#include "frame/gauges.h"
+#include "link/gauges.h"
 #include "platform/host.h"
 
 namespace corvane {

@@ -8,10 +8,6 @@
 namespace corvane {
 
 void alt_arm_toggle();
-// Stands in for spd_button(). Returns the pending panel sound's code.
-int SpdButtonClassic(int quiet);
-// One pitch step toward the held attitude.
-void step_toward_target_classic();
 
 // Mouse handlers: the target cabin altitude knob of the lower overhead, and the fuel lever of engine 3.
 int tgt_cabin_alt_knob_area_click(Point point, uint32_t flags);

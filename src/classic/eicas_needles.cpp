@@ -2,8 +2,8 @@
 #include "classic/controls.h"
 #include "displays/eicas.h"
 #include "displays/state.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

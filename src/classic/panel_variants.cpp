@@ -1,10 +1,11 @@
 // The classic series' own variants of controls and values that the shared panels and the systems frame use.
+#include "autoflight/control_loops.h"
 #include "autoflight/state.h"
 #include "classic/controls.h"
 #include "cockpit/control.h"
 #include "cockpit/systems.h"
 #include "fms/samples.h"
-#include "frame/sim_vars.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 

@@ -15,8 +15,8 @@
 #include "cockpit/systems.h"
 #include "displays/state.h"
 #include "fms/samples.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

@@ -5,9 +5,9 @@
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
 #include "cockpit/systems_steps.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 #include "sound/sound.h"
 
 namespace corvane::systems {

@@ -6,9 +6,9 @@
 #include "cockpit/main_panel_controls.h"
 #include "cockpit/state.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
+#include "link/config.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 

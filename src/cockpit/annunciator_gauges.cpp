@@ -9,10 +9,10 @@
 #include "cockpit/lamp_state.h"
 #include "cockpit/main_panel_controls.h"
 #include "cockpit/switch_state.h"
-#include "frame/config.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
-#include "frame/util.h"
+#include "link/config.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
+#include "link/util.h"
 
 namespace corvane {
 namespace {

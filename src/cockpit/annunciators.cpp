@@ -10,7 +10,7 @@
 #include "cockpit/systems.h"
 #include "cockpit/systems_steps.h"
 #include "fms/samples.h"
-#include "frame/sim_vars.h"
+#include "link/sim_vars.h"
 #include "sound/state.h"
 
 namespace corvane {

@@ -7,9 +7,9 @@
 #include "cockpit/radio_controls.h"
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
-#include "frame/config.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
+#include "link/config.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
 #include "platform/host.h"
 
 namespace corvane {

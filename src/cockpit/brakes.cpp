@@ -7,7 +7,7 @@
 #include "cockpit/systems.h"
 #include "cockpit/systems_steps.h"
 #include "fms/samples.h"
-#include "frame/sim_vars.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

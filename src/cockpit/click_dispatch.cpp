@@ -16,8 +16,8 @@
 #include "cockpit/switch_state.h"
 #include "cockpit/systems.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
 #include "platform/host.h"
 
 namespace corvane {

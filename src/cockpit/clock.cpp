@@ -3,8 +3,8 @@
 #include "cockpit/control.h"
 #include "cockpit/instrument_state.h"
 #include "fms/samples.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

@@ -4,14 +4,14 @@
 
 #include <initializer_list>
 
+#include "link/controls.h"
 #include "platform/gauge.h"
 #include "platform/key_events.h"
 #include "sound/state.h"
 
 namespace corvane {
 
-// Left is also down or less, right up or more. The 3D cockpit can send any other number.
-inline constexpr int kLeftClick = 1, kRightClick = 2;
+// kLeftClick and kRightClick are in link/controls.h.
 using ClickHandler = void (*)(int click);
 
 // 0 becomes 1, anything else 0.

@@ -4,8 +4,8 @@
 #include "cockpit/control.h"
 #include "cockpit/instrument_state.h"
 #include "cockpit/main_panel_controls.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

@@ -7,8 +7,8 @@
 #include "cockpit/main_panel_controls.h"
 #include "displays/render.h"
 #include "fms/executive.h"
-#include "frame/config.h"
-#include "frame/gauges.h"
+#include "link/config.h"
+#include "link/gauges.h"
 #include "platform/host.h"
 
 namespace corvane {

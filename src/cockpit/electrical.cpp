@@ -6,7 +6,7 @@
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
 #include "cockpit/systems_steps.h"
-#include "frame/sim_vars.h"
+#include "link/sim_vars.h"
 #include "sound/state.h"
 
 namespace corvane::systems {

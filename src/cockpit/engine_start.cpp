@@ -5,8 +5,8 @@
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
 #include "cockpit/systems_steps.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
 
 namespace corvane::systems {
 namespace {

@@ -7,9 +7,9 @@
 #include "cockpit/switch_state.h"
 #include "cockpit/systems_steps.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 
 namespace corvane::systems {
 namespace {

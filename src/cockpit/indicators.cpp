@@ -3,8 +3,8 @@
 
 #include "cockpit/control.h"
 #include "cockpit/state.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
 #include "platform/host.h"
 
 namespace corvane {

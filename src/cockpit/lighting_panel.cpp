@@ -3,9 +3,9 @@
 #include "cockpit/overhead_switch.h"
 #include "cockpit/switch_state.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
+#include "link/config.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
 #include "platform/host.h"
 
 namespace corvane {

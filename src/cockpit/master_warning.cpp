@@ -5,7 +5,7 @@
 #include "cockpit/switch_state.h"
 #include "fms/messages.h"
 #include "fms/samples.h"
-#include "frame/sim_vars.h"
+#include "link/sim_vars.h"
 #include "sound/state.h"
 
 namespace corvane {

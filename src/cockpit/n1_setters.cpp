@@ -3,8 +3,8 @@
 #include "cockpit/control.h"
 #include "cockpit/instrument_state.h"
 #include "cockpit/main_panel_controls.h"
-#include "frame/gauges.h"
-#include "frame/state.h"
+#include "link/gauges.h"
+#include "link/state.h"
 #include "platform/host.h"
 
 namespace corvane {

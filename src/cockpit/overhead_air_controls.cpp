@@ -4,7 +4,7 @@
 #include "cockpit/overhead_controls.h"
 #include "cockpit/overhead_switch.h"
 #include "cockpit/switch_state.h"
-#include "frame/sim_vars.h"
+#include "link/sim_vars.h"
 #include "platform/host.h"
 
 namespace corvane {

@@ -11,8 +11,8 @@
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
 #include "cockpit/systems.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 

@@ -2,8 +2,8 @@
 #include "cockpit/overhead_controls.h"
 #include "cockpit/overhead_switch.h"
 #include "cockpit/switch_state.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
 #include "platform/host.h"
 
 namespace corvane {

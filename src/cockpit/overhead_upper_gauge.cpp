@@ -5,8 +5,8 @@
 #include "cockpit/overhead_layout.h"
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
-#include "frame/gauges.h"
-#include "frame/util.h"
+#include "link/gauges.h"
+#include "link/util.h"
 
 namespace corvane {
 

@@ -11,9 +11,9 @@
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
 #include "cockpit/systems.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
 #include "gnsxls/state.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

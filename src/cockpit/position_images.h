@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "frame/util.h"
+#include "link/util.h"
 
 namespace corvane {
 

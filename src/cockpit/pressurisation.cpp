@@ -5,8 +5,8 @@
 #include "cockpit/state.h"
 #include "cockpit/systems.h"
 #include "fms/samples.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

@@ -6,9 +6,10 @@
 #include "cockpit/control.h"
 #include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
-#include "frame/util.h"
+#include "fms/executive_steps.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
+#include "link/util.h"
 #include "platform/host.h"
 
 namespace corvane {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "link/controls.h"
+
 namespace corvane {
 
 // Radio panel.
@@ -17,7 +19,7 @@ void transponder_ident_click();
 void tcas_rng_incr_click();
 void tcas_rng_decr_click();
 void brake_test_button_click();
-void tcas_knob_click(int click);
+// tcas_knob_click() is in link/controls.h, for the options.
 
 // Audio panel and inertial reference.
 void vor_knob_left();
@@ -46,8 +48,5 @@ int nav_frequency_code(std::string_view text);
 enum class TunedRadio { Com1 = 1, Nav1 = 2, Nav2 = 3, Transponder = 5, Adf = 6 };
 // Tunes a radio to a typed frequency or code. A text that reads as 0 does nothing.
 void set_nav_freq_from_fms(std::string_view text, TunedRadio radio);
-
-// Publishes the host's two courses and clears nav_obs_sync_pending.
-void sync_nav_obs();
 
 }  // namespace corvane

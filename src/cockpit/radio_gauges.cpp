@@ -8,8 +8,8 @@
 #include "cockpit/radio_layout.h"
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
 #include "platform/host.h"
 
 namespace corvane {

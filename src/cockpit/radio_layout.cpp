@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "cockpit/radio_controls.h"
 #include "cockpit/state.h"
-#include "frame/sim_vars.h"
+#include "link/sim_vars.h"
 #include "platform/host.h"
 
 namespace corvane::radio {

@@ -3,7 +3,7 @@
 #include "cockpit/lamp_state.h"
 #include "cockpit/switch_state.h"
 #include "cockpit/systems_steps.h"
-#include "frame/sim_vars.h"
+#include "link/sim_vars.h"
 
 namespace corvane::lamps {
 namespace {

@@ -3,8 +3,8 @@
 #include "cockpit/systems.h"
 #include "cockpit/systems_steps.h"
 #include "fms/samples.h"
-#include "frame/frame.h"
-#include "frame/state.h"
+#include "link/state.h"
+#include "link/view_state.h"
 
 namespace corvane {
 namespace {

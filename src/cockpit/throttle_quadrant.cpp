@@ -7,9 +7,9 @@
 #include "cockpit/lamp_state.h"
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
-#include "frame/util.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
+#include "link/util.h"
 
 namespace corvane {
 

@@ -5,9 +5,9 @@
 #include "displays/render.h"
 #include "displays/small_display.h"
 #include "fms/guidance_state.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

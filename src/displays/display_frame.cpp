@@ -2,8 +2,8 @@
 #include "displays/display_frame.h"
 
 #include "displays/state.h"
-#include "frame/config.h"
-#include "frame/util.h"
+#include "link/config.h"
+#include "link/util.h"
 #include "platform/host.h"
 
 namespace corvane {

@@ -6,9 +6,9 @@
 #include "displays/eadi.h"
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 #include "sound/state.h"
 
 namespace corvane {

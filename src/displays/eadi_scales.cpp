@@ -9,7 +9,7 @@
 #include "displays/eadi.h"
 #include "fms/executive.h"
 #include "fms/samples.h"
-#include "frame/sim_vars.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

@@ -9,7 +9,7 @@
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
 #include "fms/state.h"
-#include "frame/sim_vars.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

@@ -10,9 +10,9 @@
 #include "displays/state.h"
 #include "fms/samples.h"
 #include "fms/state.h"
-#include "frame/config.h"
-#include "frame/util.h"
 #include "gnlu/state.h"
+#include "link/config.h"
+#include "link/util.h"
 #include "navdb/great_circle.h"
 
 namespace corvane {

@@ -5,9 +5,9 @@
 #include "displays/ehsi_map.h"
 #include "displays/map_symbols.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/util.h"
 #include "gnlu/state.h"
+#include "link/config.h"
+#include "link/util.h"
 #include "navdb/great_circle.h"
 #include "navdb/navdb.h"
 

@@ -8,10 +8,10 @@
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
 #include "fms/state.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
-#include "frame/util.h"
 #include "gnlu/state.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
+#include "link/util.h"
 #include "navdb/great_circle.h"
 
 namespace corvane {

@@ -7,7 +7,7 @@
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
 #include "fms/state.h"
-#include "frame/config.h"
+#include "link/config.h"
 #include "navdb/great_circle.h"
 #include "navdb/state.h"
 

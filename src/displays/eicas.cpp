@@ -8,9 +8,9 @@
 #include "displays/eicas.h"
 #include "displays/render.h"
 #include "displays/state.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

@@ -7,10 +7,10 @@
 #include "displays/state.h"
 #include "fms/executive.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/frame.h"
-#include "frame/gauges.h"
-#include "frame/sim_vars.h"
+#include "link/config.h"
+#include "link/gauges.h"
+#include "link/sim_vars.h"
+#include "link/util.h"
 #include "platform/host.h"
 
 namespace corvane {

@@ -10,8 +10,8 @@
 #include "displays/render.h"
 #include "displays/small_display.h"
 #include "fms/messages.h"
-#include "frame/config.h"
-#include "frame/gauges.h"
+#include "link/config.h"
+#include "link/gauges.h"
 
 namespace corvane {
 namespace {

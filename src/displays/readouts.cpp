@@ -4,8 +4,8 @@
 #include "cockpit/systems.h"
 #include "displays/render.h"
 #include "fms/executive.h"
-#include "frame/frame.h"
-#include "frame/gauges.h"
+#include "link/gauges.h"
+#include "link/util.h"
 
 namespace corvane {
 namespace {

@@ -4,9 +4,9 @@
 #include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
 #include "displays/state.h"
-#include "frame/config.h"
-#include "frame/state.h"
-#include "frame/util.h"
+#include "link/config.h"
+#include "link/state.h"
+#include "link/util.h"
 
 namespace corvane {
 namespace {

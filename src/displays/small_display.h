@@ -3,7 +3,7 @@
 
 #include "displays/display_frame.h"
 #include "fms/executive.h"
-#include "frame/frame.h"
+#include "link/util.h"
 
 namespace corvane {
 

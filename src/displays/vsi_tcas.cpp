@@ -9,10 +9,10 @@
 #include "displays/small_display.h"
 #include "displays/state.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/gauges.h"
-#include "frame/state.h"
-#include "frame/util.h"
+#include "link/config.h"
+#include "link/gauges.h"
+#include "link/state.h"
+#include "link/util.h"
 #include "navdb/great_circle.h"
 
 namespace corvane {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/state.h"
+#include "link/state.h"
 
 namespace corvane {
 

@@ -6,9 +6,9 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "files/files.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
 #include "gnlu/state.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
 #include "platform/files.h"
 #include "platform/host.h"
 

@@ -4,8 +4,8 @@
 #include "files/folders.h"
 #include "files/panel_keys.h"
 #include "fms/state.h"
-#include "frame/frame.h"
 #include "gnlu/state.h"
+#include "link/named_variables.h"
 #include "platform/files.h"
 #include "platform/system.h"
 

@@ -6,7 +6,7 @@
 #include "fms/guidance_state.h"
 #include "fms/magnetic.h"
 #include "fms/state.h"
-#include "frame/util.h"
+#include "link/util.h"
 
 namespace corvane {
 namespace {

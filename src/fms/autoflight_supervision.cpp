@@ -4,12 +4,11 @@
 #include "autoflight/control_loops.h"
 #include "autoflight/modes.h"
 #include "autoflight/state.h"
-#include "classic/controls.h"
 #include "classic/state.h"
 #include "cockpit/state.h"
 #include "fms/executive_steps.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

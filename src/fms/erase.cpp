@@ -10,8 +10,8 @@
 #include "fms/route.h"
 #include "fms/route_edit.h"
 #include "fms/state.h"
-#include "frame/config.h"
 #include "gnlu/state.h"
+#include "link/config.h"
 #include "navdb/navdb.h"
 
 namespace corvane {

@@ -7,16 +7,14 @@
 #include "autoflight/state.h"
 #include "base/text.h"
 #include "cockpit/instrument_state.h"
-#include "cockpit/radio_controls.h"
 #include "cockpit/state.h"
 #include "fms/executive_steps.h"
 #include "fms/guidance_state.h"
 #include "fms/predictions.h"
 #include "fms/state.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
-#include "gnsxls/gnsxls.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

@@ -42,4 +42,10 @@ void SuperviseFlightDirector();
 void SuperviseAutopilotModes();
 void CaptureArmedAltitude();
 
+// The radio panel's and the GNS-XLS's own steps, which stay beside their panel and their unit.
+// Publishes the host's two courses and clears nav_obs_sync_pending.
+void sync_nav_obs();
+// Once per host tick: counts the held power key and the self test of the GNS-XLS, and acts when either runs out.
+void StepGnsxlsPower();
+
 }  // namespace corvane

@@ -7,7 +7,7 @@
 #include "fms/holds.h"
 #include "fms/magnetic.h"
 #include "fms/state.h"
-#include "frame/util.h"
+#include "link/util.h"
 #include "platform/host.h"
 
 namespace corvane {

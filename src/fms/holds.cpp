@@ -8,9 +8,9 @@
 #include "fms/route.h"
 #include "fms/route_edit.h"
 #include "fms/state.h"
-#include "frame/state.h"
 #include "gnlu/state.h"
 #include "gnsxls/state.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

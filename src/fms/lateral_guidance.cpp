@@ -12,9 +12,9 @@
 #include "fms/predictions.h"
 #include "fms/route_edit.h"
 #include "fms/state.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/util.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/util.h"
 
 namespace corvane {
 namespace {

@@ -6,7 +6,7 @@
 #include "fms/guidance_state.h"
 #include "fms/profile.h"
 #include "fms/route_walk.h"
-#include "frame/config.h"
+#include "link/config.h"
 
 namespace corvane {
 namespace {

@@ -7,10 +7,10 @@
 #include "fms/guidance_state.h"
 #include "fms/profile.h"
 #include "fms/route_walk.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/util.h"
 #include "gnlu/state.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/util.h"
 
 namespace corvane {
 namespace {

@@ -11,8 +11,8 @@
 #include "fms/route.h"
 #include "fms/route_edit.h"
 #include "fms/samples.h"
-#include "frame/state.h"
 #include "gnsxls/state.h"
+#include "link/state.h"
 #include "navdb/state.h"
 
 namespace corvane {

@@ -8,9 +8,9 @@
 #include "fms/route_edit.h"
 #include "fms/samples.h"
 #include "fms/state.h"
-#include "frame/config.h"
-#include "frame/state.h"
 #include "gnsxls/state.h"
+#include "link/config.h"
+#include "link/state.h"
 #include "sound/state.h"
 
 namespace corvane {

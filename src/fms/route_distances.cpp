@@ -3,7 +3,7 @@
 #include "fms/magnetic.h"
 #include "fms/predictions.h"
 #include "fms/route_walk.h"
-#include "frame/util.h"
+#include "link/util.h"
 
 namespace corvane {
 namespace {

@@ -4,8 +4,8 @@
 #include "displays/state.h"
 #include "fms/executive_steps.h"
 #include "fms/magnetic.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

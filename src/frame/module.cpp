@@ -1,6 +1,7 @@
 // What both main modules do when the host loads and unloads them.
 #include "frame/frame.h"
-#include "frame/state.h"
+#include "link/state.h"
+#include "link/util.h"
 #include "platform/system.h"
 
 namespace corvane {

@@ -7,10 +7,10 @@
 #include "cockpit/switch_state.h"
 #include "cockpit/systems.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/frame.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/named_variables.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

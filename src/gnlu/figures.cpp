@@ -9,9 +9,9 @@
 #include "files/state.h"
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
 #include "gnlu/screen.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

@@ -6,13 +6,13 @@
 #include "fms/route.h"
 #include "fms/samples.h"
 #include "fms/state.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
-#include "frame/util.h"
 #include "gnlu/figures.h"
 #include "gnlu/pages.h"
 #include "gnlu/screen.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
+#include "link/util.h"
 #include "navdb/navdb.h"
 
 namespace corvane {

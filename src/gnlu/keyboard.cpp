@@ -8,9 +8,9 @@
 #include "fms/route.h"
 #include "fms/samples.h"
 #include "fms/state.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
 #include "gnlu/screen.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

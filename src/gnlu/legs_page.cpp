@@ -9,9 +9,9 @@
 #include "fms/magnetic.h"
 #include "fms/route.h"
 #include "fms/route_edit.h"
-#include "frame/config.h"
 #include "gnlu/pages.h"
 #include "gnlu/screen.h"
+#include "link/config.h"
 
 namespace corvane {
 namespace {

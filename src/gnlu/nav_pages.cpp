@@ -3,11 +3,11 @@
 
 #include "base/text.h"
 #include "fms/waypoint_entry.h"
-#include "frame/sim_vars.h"
-#include "frame/util.h"
 #include "gnlu/figures.h"
 #include "gnlu/pages.h"
 #include "gnlu/screen.h"
+#include "link/sim_vars.h"
+#include "link/util.h"
 #include "platform/host.h"
 
 namespace corvane {

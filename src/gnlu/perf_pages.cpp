@@ -9,12 +9,12 @@
 #include "fms/guidance_state.h"
 #include "fms/route.h"
 #include "fms/state.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
 #include "gnlu/figures.h"
 #include "gnlu/pages.h"
 #include "gnlu/screen.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 #include "navdb/state.h"
 
 namespace corvane {

@@ -7,12 +7,12 @@
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
 #include "fms/state.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/util.h"
 #include "gnlu/figures.h"
 #include "gnlu/pages.h"
 #include "gnlu/screen.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/util.h"
 #include "navdb/great_circle.h"
 
 namespace corvane {

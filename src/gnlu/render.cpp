@@ -1,9 +1,9 @@
 // The GNLU's render entry point: refresh gate, power and the choice of page.
 #include "cockpit/state.h"
-#include "frame/config.h"
-#include "frame/util.h"
 #include "gnlu/pages.h"
 #include "gnlu/screen.h"
+#include "link/config.h"
+#include "link/util.h"
 
 namespace corvane {
 namespace {

@@ -6,7 +6,7 @@
 #include "fms/samples.h"
 #include "fms/state.h"
 #include "fms/waypoint_entry.h"
-#include "frame/config.h"
+#include "link/config.h"
 #include "navdb/state.h"
 
 namespace corvane {

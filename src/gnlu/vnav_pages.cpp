@@ -8,10 +8,10 @@
 #include "fms/route.h"
 #include "fms/samples.h"
 #include "fms/state.h"
-#include "frame/config.h"
 #include "gnlu/figures.h"
 #include "gnlu/pages.h"
 #include "gnlu/screen.h"
+#include "link/config.h"
 #include "navdb/great_circle.h"
 
 namespace corvane {

@@ -4,9 +4,9 @@
 #include "fms/guidance_state.h"
 #include "fms/procedures.h"
 #include "fms/route.h"
-#include "frame/config.h"
-#include "frame/state.h"
 #include "gnsxls/fpl_page.h"
+#include "link/config.h"
+#include "link/state.h"
 #include "navdb/navdb.h"
 
 namespace corvane::gns {

@@ -2,12 +2,13 @@
 #include "gnsxls/gnsxls.h"
 
 #include "cockpit/state.h"
+#include "fms/executive_steps.h"
 #include "fms/route.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/util.h"
 #include "gnsxls/initialization_page.h"
 #include "gnsxls/page_kit.h"
+#include "link/config.h"
+#include "link/util.h"
 #include "navdb/navdb.h"
 
 namespace corvane {

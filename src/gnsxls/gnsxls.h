@@ -23,7 +23,4 @@ void ParseGnsxlsEntry(std::string key_text, int pad_only);
 void GnsxlsPowerKeyPress();
 void GnsxlsPowerKeyRelease();
 
-// Once per host tick: counts the held power key and the self test, and acts when either runs out.
-void StepGnsxlsPower();
-
 }  // namespace corvane

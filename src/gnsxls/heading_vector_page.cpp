@@ -4,8 +4,8 @@
 #include "fms/executive.h"
 #include "fms/guidance_state.h"
 #include "fms/magnetic.h"
-#include "frame/util.h"
 #include "gnsxls/page_kit.h"
+#include "link/util.h"
 #include "navdb/records.h"
 #include "platform/host.h"
 

@@ -9,8 +9,8 @@
 #include "fms/magnetic.h"
 #include "fms/route.h"
 #include "fms/route_edit.h"
-#include "frame/sim_vars.h"
 #include "gnsxls/page_kit.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

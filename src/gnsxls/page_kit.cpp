@@ -7,10 +7,10 @@
 #include "fms/predictions.h"
 #include "fms/samples.h"
 #include "fms/waypoint_entry.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
-#include "frame/util.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
+#include "link/util.h"
 #include "navdb/state.h"
 
 namespace corvane::gns {

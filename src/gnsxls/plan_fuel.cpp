@@ -2,12 +2,12 @@
 #include "files/files.h"
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
-#include "frame/util.h"
 #include "gnlu/state.h"
 #include "gnsxls/plan_page.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
+#include "link/util.h"
 
 namespace corvane::gns {
 namespace {

@@ -4,9 +4,9 @@
 #include "files/files.h"
 #include "fms/guidance_state.h"
 #include "fms/route_walk.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
 #include "gnlu/state.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
 #include "navdb/state.h"
 #include "sound/state.h"
 

@@ -3,8 +3,8 @@
 
 #include "cockpit/radio_controls.h"
 #include "fms/samples.h"
-#include "frame/sim_vars.h"
 #include "gnsxls/page_kit.h"
+#include "link/sim_vars.h"
 
 namespace corvane {
 namespace {

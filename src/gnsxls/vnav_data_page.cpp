@@ -5,8 +5,8 @@
 #include "fms/route.h"
 #include "fms/route_edit.h"
 #include "fms/route_walk.h"
-#include "frame/config.h"
 #include "gnsxls/vnav_page.h"
+#include "link/config.h"
 #include "platform/host.h"
 
 namespace corvane {

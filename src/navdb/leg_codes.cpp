@@ -5,7 +5,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "frame/util.h"
+#include "link/util.h"
 #include "navdb/great_circle.h"
 #include "navdb/procedure_file.h"
 #include "navdb/state.h"

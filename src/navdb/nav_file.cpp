@@ -1,7 +1,7 @@
 // Where the navigation data lies, and how its lines are cut.
 #include "navdb/nav_file.h"
 
-#include "frame/state.h"
+#include "link/state.h"
 
 namespace corvane {
 

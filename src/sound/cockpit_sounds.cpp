@@ -1,8 +1,8 @@
 // The cockpit's own noises: controls, chimes, fans, and the air around the landing gear.
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 #include "platform/host.h"
 #include "sound/playback.h"
 #include "sound/players.h"

@@ -5,9 +5,9 @@
 #include "base/table.h"
 #include "cockpit/state.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 #include "sound/playback.h"
 #include "sound/players.h"
 

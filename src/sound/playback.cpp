@@ -1,7 +1,7 @@
 // Loads sound files into their slots and starts them.
 #include "sound/playback.h"
 
-#include "frame/state.h"
+#include "link/state.h"
 #include "sound/wav.h"
 
 namespace corvane {

@@ -1,6 +1,6 @@
 // The APU and the ground power unit: start-up, running loop and shut-down, muffled while the cockpit is closed.
-#include "frame/config.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/state.h"
 #include "platform/host.h"
 #include "sound/playback.h"
 #include "sound/players.h"

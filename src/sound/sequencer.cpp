@@ -1,7 +1,7 @@
 // The sound sequencer: each frame it gives every player its turn.
 #include "cockpit/lamp_state.h"
-#include "frame/config.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/state.h"
 #include "sound/players.h"
 
 namespace corvane {

@@ -4,8 +4,8 @@
 #include "classic/state.h"
 #include "fms/guidance_state.h"
 #include "fms/state.h"
-#include "frame/sim_vars.h"
 #include "gnlu/state.h"
+#include "link/sim_vars.h"
 #include "mode_fixture.h"
 
 namespace corvane::mode_test {

@@ -2,7 +2,7 @@
 #include "autoflight/glareshield.h"
 
 #include "autoflight/mode_fixture.h"
-#include "frame/gauges.h"
+#include "link/gauges.h"
 
 namespace corvane::mode_test {
 namespace {

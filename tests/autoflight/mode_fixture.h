@@ -14,8 +14,8 @@
 #include "autoflight/state.h"
 #include "cockpit/state.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/state.h"
 #include "platform/host.h"
 
 namespace corvane::mode_test {

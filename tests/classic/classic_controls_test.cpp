@@ -1,12 +1,14 @@
 // The classic panels' small routines, one call at a time: the altitude arm, the speed button, the pitch hold step,
 // the brake readout and the ADF window's redraw flag.
+#include "autoflight/control_loops.h"
 #include "autoflight/mode_fixture.h"
+#include "autoflight/modes.h"
 #include "classic/controls.h"
 #include "classic/state.h"
 #include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
 #include "displays/state.h"
-#include "frame/gauges.h"
+#include "link/gauges.h"
 #include "sound/state.h"
 
 namespace corvane::mode_test {

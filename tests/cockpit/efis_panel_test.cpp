@@ -5,7 +5,7 @@
 
 #include "cockpit/efis_selectors.h"
 #include "cockpit/instrument_state.h"
-#include "frame/gauges.h"
+#include "link/gauges.h"
 
 namespace corvane {
 namespace {

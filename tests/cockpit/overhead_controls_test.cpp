@@ -13,7 +13,7 @@
 #include "cockpit/switch_state.h"
 #include "cockpit/systems.h"
 #include "fms/samples.h"
-#include "frame/config.h"
+#include "link/config.h"
 #include "platform/host.h"
 #include "sound/state.h"
 

@@ -5,7 +5,7 @@
 #include "autoflight/mode_fixture.h"
 #include "cockpit/control.h"
 #include "cockpit/instrument_state.h"
-#include "frame/state.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

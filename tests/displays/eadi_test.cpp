@@ -13,8 +13,8 @@
 #include "displays/render.h"
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/state.h"
 #include "platform/host.h"
 #include "sound/state.h"
 

@@ -11,8 +11,8 @@
 #include "fms/guidance_state.h"
 #include "fms/route_fixture.h"
 #include "fms/samples.h"
-#include "frame/config.h"
 #include "gnlu/state.h"
+#include "link/config.h"
 
 namespace corvane {
 namespace {

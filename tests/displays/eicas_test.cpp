@@ -6,7 +6,7 @@
 
 #include "cockpit/state.h"
 #include "displays/render.h"
-#include "frame/config.h"
+#include "link/config.h"
 
 namespace corvane {
 namespace {

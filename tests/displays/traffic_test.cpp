@@ -10,7 +10,7 @@
 #include "cockpit/state.h"
 #include "displays/render.h"
 #include "fms/samples.h"
-#include "frame/state.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

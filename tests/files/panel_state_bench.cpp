@@ -9,7 +9,7 @@
 #include "fms/route.h"
 #include "fms/route_edit.h"
 #include "fms/state.h"
-#include "frame/state.h"
+#include "link/state.h"
 
 using namespace corvane;
 

@@ -9,9 +9,9 @@
 #include "files/folders.h"
 #include "fms/flight_fixture.h"
 #include "fms/holds.h"
-#include "frame/config.h"
-#include "frame/temp_root.h"
 #include "gnlu/state.h"
+#include "link/config.h"
+#include "link/temp_root.h"
 
 namespace corvane {
 namespace {

@@ -9,8 +9,8 @@
 #include "fms/route_check.h"
 #include "fms/route_edit.h"
 #include "fms/state.h"
-#include "frame/temp_root.h"
 #include "gnlu/state.h"
+#include "link/temp_root.h"
 #include "platform/files.h"
 
 namespace corvane {

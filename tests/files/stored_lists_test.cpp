@@ -1,7 +1,7 @@
 // The stored-file lists when their folders are missing, and the names that the panel list shows.
 #include "files/files.h"
 #include "files/state.h"
-#include "frame/temp_root.h"
+#include "link/temp_root.h"
 
 namespace corvane {
 namespace {

@@ -1,8 +1,8 @@
 #include "autoflight/state.h"
 #include "fms/flight_fixture.h"
 #include "fms/holds.h"
-#include "frame/config.h"
 #include "gnlu/state.h"
+#include "link/config.h"
 
 namespace corvane {
 namespace {

@@ -12,8 +12,8 @@
 #include "fms/route_check.h"
 #include "fms/route_fixture.h"
 #include "fms/samples.h"
-#include "frame/state.h"
 #include "gnsxls/state.h"
+#include "link/state.h"
 #include "navdb/great_circle.h"
 
 namespace corvane::equator {

@@ -5,7 +5,7 @@
 #include "autoflight/state.h"
 #include "fms/flight_fixture.h"
 #include "fms/profile.h"
-#include "frame/config.h"
+#include "link/config.h"
 
 namespace corvane {
 namespace {

@@ -10,8 +10,8 @@
 #include "fms/route_check.h"
 #include "fms/route_fixture.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/state.h"
 #include "navdb/great_circle.h"
 
 namespace corvane::equator {

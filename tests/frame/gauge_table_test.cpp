@@ -1,7 +1,7 @@
 // The gauges as the host installs them: name, default width and whether a gauge callback serves them.
 #include <gtest/gtest.h>
 
-#include "frame/gauges.h"
+#include "link/gauges.h"
 
 namespace corvane {
 namespace {

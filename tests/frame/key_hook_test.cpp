@@ -9,9 +9,9 @@
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
 #include "fms/samples.h"
-#include "frame/config.h"
-#include "frame/fake_host.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/fake_host.h"
+#include "link/state.h"
 #include "sound/state.h"
 
 namespace corvane {

@@ -7,10 +7,10 @@
 #include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
-#include "frame/config.h"
-#include "frame/fake_host.h"
-#include "frame/frame.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/fake_host.h"
+#include "link/named_variables.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

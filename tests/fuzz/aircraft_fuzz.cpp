@@ -1,6 +1,6 @@
 // An aircraft file of someone else's making, in the host's aircraft folder.
-#include "frame/config.h"
 #include "fuzz/fuzz_host.h"
+#include "link/config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace corvane;

@@ -1,6 +1,6 @@
 // The configuration file, as pilots edit it.
-#include "frame/config.h"
 #include "fuzz/fuzz_host.h"
+#include "link/config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     corvane::fuzz::set_up();

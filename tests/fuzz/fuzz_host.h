@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/state.h"
+#include "link/state.h"
 #include "platform/host.h"
 
 namespace corvane::fuzz {

@@ -4,11 +4,11 @@
 #include "fms/executive.h"
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
-#include "frame/state.h"
 #include "gnsxls/fpl_page.h"
 #include "gnsxls/heading_vector_page.h"
 #include "gnsxls/keys.h"
 #include "gnsxls/procedure_page.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

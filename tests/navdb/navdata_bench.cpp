@@ -6,7 +6,7 @@
 #include "bench.h"
 #include "fms/state.h"
 #include "fms/waypoint_entry.h"
-#include "frame/state.h"
+#include "link/state.h"
 #include "navdb/full_navdata.h"
 #include "navdb/navdb.h"
 

@@ -1,7 +1,7 @@
 // Module init and gauge table of the classic series.
 #include "frame/frame.h"
-#include "frame/gauges.h"
-#include "frame/state.h"
+#include "link/gauges.h"
+#include "link/state.h"
 #include "platform/system.h"
 
 namespace corvane {

@@ -1,6 +1,6 @@
 // Module init and gauge table of the later series.
 #include "frame/frame.h"
-#include "frame/gauges.h"
+#include "link/gauges.h"
 #include "platform/system.h"
 
 namespace corvane {

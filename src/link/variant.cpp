@@ -4,8 +4,8 @@
 
 #include "base/key_value.h"
 #include "base/text.h"
-#include "frame/config.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/state.h"
 #include "platform/files.h"
 
 namespace corvane {

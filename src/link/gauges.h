@@ -1,4 +1,4 @@
-// Every gauge of the two main modules. Each is described beside the logic that it shows.
+// Every gauge of the two main modules. Each is defined beside the logic that it shows; the gauge tables list them.
 #pragma once
 
 #include "platform/gauge.h"

@@ -1,16 +1,15 @@
 // Reads the configuration file and the header of the navaid file.
-#include "frame/config.h"
+#include "link/config.h"
 
 #include <algorithm>
 
 #include "base/key_value.h"
 #include "base/text.h"
-#include "cockpit/control.h"
 #include "cockpit/instrument_state.h"
-#include "cockpit/radio_controls.h"
 #include "cockpit/state.h"
-#include "frame/state.h"
-#include "frame/util.h"
+#include "link/controls.h"
+#include "link/state.h"
+#include "link/util.h"
 #include "platform/files.h"
 
 namespace corvane {

@@ -1,12 +1,12 @@
 // The getters that do more than hand on one host value.
-#include "frame/sim_vars.h"
+#include "link/sim_vars.h"
 
 #include <array>
 #include <cstdio>
 
-#include "frame/config.h"
-#include "frame/state.h"
-#include "frame/util.h"
+#include "link/config.h"
+#include "link/state.h"
+#include "link/util.h"
 
 namespace corvane {
 namespace {

@@ -1,12 +1,12 @@
 // Refresh gate, heading arithmetic, dates and element chains.
-#include "frame/util.h"
+#include "link/util.h"
 
 #include <initializer_list>
 
 #include "base/number.h"
 #include "fms/samples.h"
-#include "frame/sim_vars.h"
-#include "frame/state.h"
+#include "link/sim_vars.h"
+#include "link/state.h"
 #include "platform/canvas.h"
 #include "platform/system.h"
 

@@ -1,5 +1,5 @@
 // The refresh gate, heading arithmetic, screen points, BCD words, dates and element chains.
-#include "frame/util.h"
+#include "link/util.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "base/text.h"
 #include "fms/samples.h"
-#include "frame/fake_host.h"
-#include "frame/state.h"
+#include "link/fake_host.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

@@ -1,12 +1,12 @@
 // The getters that convert, combine or remember what the host hands over.
-#include "frame/sim_vars.h"
+#include "link/sim_vars.h"
 
 #include <gtest/gtest.h>
 
 #include "base/text.h"
-#include "frame/config.h"
-#include "frame/fake_host.h"
-#include "frame/state.h"
+#include "link/config.h"
+#include "link/fake_host.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {

@@ -1,7 +1,8 @@
 // Whether the pilot is in the cockpit: view, pause and slew, which only the FSUIPC link tells.
-#include "frame/config.h"
-#include "frame/frame.h"
-#include "frame/state.h"
+#include "link/view_state.h"
+
+#include "link/config.h"
+#include "link/state.h"
 #include "platform/host.h"
 
 namespace corvane {

@@ -7,6 +7,10 @@
 
 namespace corvane {
 
+// Takes the process's current directory, unless base_folder is set already. Module init does it, and so does every
+// gauge that the host may install first; the frame holds it beside module init.
+void fill_base_folder();
+
 // True on `rate` of the 18 frame phases; always true for a rate outside 1 to 17.
 bool DisplayRefreshDue(int rate);
 

@@ -1,8 +1,8 @@
-#include "frame/config.h"
+#include "link/config.h"
 
 #include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
-#include "frame/temp_root.h"
+#include "link/temp_root.h"
 
 namespace corvane {
 namespace {

@@ -1,4 +1,4 @@
-// What the module frame keeps: its life cycle, the view, the logs and the link to the TCAS module.
+// The main module's own state: its life cycle, the view, the logs and the link to the TCAS module.
 #pragma once
 
 #include <cstdint>

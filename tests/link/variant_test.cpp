@@ -1,5 +1,5 @@
-#include "frame/config.h"
-#include "frame/temp_root.h"
+#include "link/config.h"
+#include "link/temp_root.h"
 
 namespace corvane {
 namespace {

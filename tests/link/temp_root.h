@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "frame/state.h"
+#include "link/state.h"
 
 namespace corvane {
 

@@ -1,5 +1,6 @@
 // The named variables that the module announces to the host, for the 3D model and the host's own gauges.
-#include "frame/frame.h"
+#include "link/named_variables.h"
+
 #include "platform/host.h"
 
 namespace corvane {

@@ -13,7 +13,8 @@
 
 namespace corvane::host::aircraft {
 
-inline constexpr double kFullTravel = 16383;  // levers, axes, spoilers and gear
+inline constexpr double kFullTravel = 16383;      // levers, axes, spoilers and the gear handle
+inline constexpr double kGearFullTravel = 16384;  // the gear's own extension
 inline constexpr double kStandardPressure = 1013.25;
 inline constexpr double kPoundsPerGallon = 6.7;
 inline constexpr double kWingTankGallons = 1220, kCenterTankGallons = 660;
@@ -131,6 +132,7 @@ struct Aircraft {
     double true_heading = 0;
     double ias = 0, vs = 0;
     double pitch = 0, bank = 0;  // deg, nose up and right
+    bool pitch_set = false;      // by the script since the last tick, so that setting the vs keeps it
     double touchdown_vs = 0;
 
     double aileron = 0;                                           // -16383 to 16383, positive rolls left

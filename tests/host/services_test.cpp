@@ -44,7 +44,8 @@ TEST(Services, TrafficMovesAndIsListedNearestFirst) {
     double altitude = 0;
     const int32_t property = service.property_id("PLANE ALTITUDE"), feet = service.unit_id("FEET");
     EXPECT_TRUE(service.read_number(objects[1], property, feet, 0, &altitude));
-    EXPECT_NEAR(altitude - own_aircraft().altitude, 1500, 0.01);
+    // The first of its 1080 frames sees it where it was put.
+    EXPECT_NEAR(altitude - own_aircraft().altitude, 2000 - 500.0 * 1079 / 1080, 0.01);
     EXPECT_FALSE(service.read_number(objects[2], property, feet, 0, &altitude));
 }
 

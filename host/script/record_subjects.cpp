@@ -153,8 +153,9 @@ std::vector<Happening> happenings() {
     std::vector<Happening> merged;
     auto write = offset_writes.begin();
     for (const SentEvent& event : sent_events) {
-        for (; write != offset_writes.end() && write->order < event.order; ++write)
+        for (; write != offset_writes.end() && write->order < event.order; ++write) {
             merged.push_back({nullptr, &*write});
+        }
         merged.push_back({&event, nullptr});
     }
     for (; write != offset_writes.end(); ++write) merged.push_back({nullptr, &*write});

@@ -90,20 +90,19 @@ Subject tcas_target(Words& words) {
     const std::string name = words.text("field");
     const TargetField* field = std::ranges::find(kTargetFields, name, &TargetField::name);
     if (field == std::end(kTargetFields)) throw Failure("a TCAS record has no field " + name);
+    Subject subject{.evidence = published_targets};
     if (field->text) {
-        return {.text =
-                    [=] {
-                        const TcasTarget* target = published_target(index);
-                        return target ? target->*field->text : "";
-                    },
-                .evidence = published_targets};
+        subject.text = [=] {
+            const TcasTarget* target = published_target(index);
+            return target ? target->*field->text : "";
+        };
+    } else {
+        subject.number = [=] {
+            const TcasTarget* target = published_target(index);
+            return target ? field->number(*target) : std::nan("");
+        };
     }
-    return {.number =
-                [=] {
-                    const TcasTarget* target = published_target(index);
-                    return target ? field->number(*target) : std::nan("");
-                },
-            .evidence = published_targets};
+    return subject;
 }
 
 Subject aircraft_state(Words& words) {
@@ -307,9 +306,10 @@ constexpr SubjectKind kSubjects[] = {
 NamedVariable& read_variable_name(Words& words) {
     const std::string name = words.text("variable");
     NamedVariable* found = find_named(name);
-    if (!found)
+    if (!found) {
         throw Failure("unknown variable " + name + "; \"create var " + name +
                       "\" makes one that no module has used yet");
+    }
     return *found;
 }
 

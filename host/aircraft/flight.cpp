@@ -210,7 +210,6 @@ void reset() {
 void step() {
     ++ac.ticks;
     ac.simulated_ticks += ac.sim_rate;
-    ac.pitch_set = false;
     if (ac.frozen || ac.paused || ac.slewing) return derive_clock();
     const int passes = to_int(std::ceil(ac.sim_rate));
     for (int pass = 0; pass < passes; ++pass) advance(ac.sim_rate / passes / kTicksPerSecond);

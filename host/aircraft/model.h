@@ -132,7 +132,6 @@ struct Aircraft {
     double true_heading = 0;
     double ias = 0, vs = 0;
     double pitch = 0, bank = 0;  // deg, nose up and right
-    bool pitch_set = false;      // by the script since the last tick, so that setting the vs keeps it
     double touchdown_vs = 0;
 
     double aileron = 0;                                           // -16383 to 16383, positive rolls left

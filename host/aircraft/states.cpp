@@ -34,7 +34,7 @@ void set_elevation(double feet) {
 
 void set_vs(double vs) {
     ac.vs = ac.pilot.vs = vs;
-    if (!ac.on_ground && !ac.pitch_set) ac.pitch = ac.ap.pitch_reference = pitch_for(vs);
+    if (!ac.on_ground) ac.pitch = ac.ap.pitch_reference = pitch_for(vs);
 }
 
 void set_ground_speed(double knots) {
@@ -103,11 +103,7 @@ constexpr State kStates[] = {
     {"ground_speed", &ac.ground_speed, 0, 1000, set_ground_speed},
     {"gs", &ac.ground_speed, 0, 1000, set_ground_speed},
     {"vs", &ac.vs, -30000, 30000, set_vs},
-    {"pitch", &ac.pitch, -90, 90,
-     [](double angle) {
-         ac.pitch = ac.ap.pitch_reference = angle;
-         ac.pitch_set = true;
-     }},
+    {"pitch", &ac.pitch, -90, 90, [](double angle) { ac.pitch = ac.ap.pitch_reference = angle; }},
     {"bank", &ac.bank, -180, 180, [](double angle) { ac.bank = ac.pilot.bank = angle; }},
     {"touchdown_vs", &ac.touchdown_vs},
     {"stall_warning", &ac.stall_warning},

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "base/text.h"
 #include "host/aircraft.h"
@@ -42,14 +43,19 @@ double read_number(Words& words) {
     return value.number();
 }
 
+// A pitch given on the line is set again at its end, so that a vs on the same line, which sets the pitch that flies
+// it, leaves the pitch as given.
 void set_aircraft_state(Words& words) {
+    std::optional<std::string> pitch;
     do {
         const std::string name = words.text("state name");
         words.take("=");
         const std::string value = words.text("value");
         if (!aircraft::set_state(name, value)) throw Failure("cannot set the state " + name + " to " + value);
         if (name == "title") panel.keep_title = true;
+        if (name == "pitch") pitch = value;
     } while (!words.done());
+    if (pitch) aircraft::set_state("pitch", *pitch);
 }
 
 void set(Words& words) {

@@ -219,18 +219,6 @@ TEST(Aircraft, GearTravelsToTheSimulatorsFullExtension) {
     EXPECT_EQ(raw(Token::GearRight), 16384);
 }
 
-// A pitch set in the same instant as the vertical speed stays; once time has passed, the vertical speed sets it.
-TEST(Aircraft, PitchSetWithTheVerticalSpeedStays) {
-    command("place air 0 0 90 5000 250");
-    set("frozen", 1);
-    set("pitch", 1.5);
-    set("vs", -800);
-    EXPECT_EQ(get("pitch"), 1.5);
-    run(1);
-    set("vs", 0);
-    EXPECT_EQ(get("pitch"), 3);  // level, clean: the body angle alone
-}
-
 TEST(Aircraft, AnswersEveryTokenInRawUnits) {
     reset();
 #define CORVANE_EXPECT_TOKEN(name, number) EXPECT_TRUE(release_token(Token::name)) << #name;

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
+#include "base/text.h"
 #include "host/scenario.h"
 
 namespace corvane::host {
@@ -23,7 +25,10 @@ struct CallerFolder {
     }
 
     const fs::path before = fs::current_path();
-    const fs::path path = fs::temp_directory_path() / testing::UnitTest::GetInstance()->current_test_info()->name();
+    // Unique, since other builds on the machine may run the same test at the same time.
+    const fs::path path = fs::temp_directory_path() /
+                          format("corvane-%s-%08x", testing::UnitTest::GetInstance()->current_test_info()->name(),
+                                 std::random_device()());
 };
 
 TEST(Interface, RelativePathsStartInTheCallersFolder) {

@@ -14,7 +14,7 @@ struct Folders {
     std::string root, out, modules, generated;
 };
 
-// Sets the host up with a fresh root and a parked aircraft, and removes the root at its end.
+// Sets the host up with a fresh root, a parked aircraft and no traffic, and removes the root at its end.
 // The functions throw Failure, whose text starts with "file:line: ", or Skipped.
 class Scenario {
 public:

@@ -8,6 +8,7 @@
 #include "host/aircraft.h"
 #include "host/root.h"
 #include "host/script/script.h"
+#include "host/traffic.h"
 #include "host/world.h"
 
 namespace corvane::host {
@@ -229,6 +230,7 @@ std::string beside_script(const std::string& path) {
 
 Scenario::Scenario(const Folders& folders) : first_directory_(fs::current_path().string()) {
     world = {};
+    traffic = {};
     script = {};
     script.project_folder = fs::absolute(CORVANE_SOURCE_DIR).string();
     script.out_folder = absolute_or(folders.out, "out");

@@ -49,6 +49,21 @@ TEST(Services, TrafficMovesAndIsListedNearestFirst) {
     EXPECT_FALSE(service.read_number(objects[2], property, feet, 0, &altitude));
 }
 
+// A program that makes one Scenario after another finds none of the earlier one's traffic or its order.
+TEST(Services, EachScenarioStartsWithoutTraffic) {
+    {
+        Scenario first;
+        first.run_text("traffic ONE bearing 0 range 2\ntraffic order added");
+    }
+    Scenario scenario;
+    scenario.run_text("traffic FAR bearing 0 range 5\ntraffic NEAR bearing 0 range 1");
+    const TrafficInterface& service = *kTrafficService.query_interface(TrafficService::kName);
+    uint32_t objects[4];
+    ASSERT_EQ(service.list_aircraft(25928, 4, objects), 3);
+    EXPECT_STREQ(service.object_name(objects[1]), "NEAR");
+    EXPECT_STREQ(service.object_name(objects[2]), "FAR");
+}
+
 TEST(Services, SimConnectSendsEachValueOnceAndThenItsChanges) {
     Scenario scenario;
     static std::string heard;

@@ -1,5 +1,4 @@
 // Commands that let time pass, check and report.
-#include <cmath>
 #include <cstdio>
 
 #include "base/text.h"
@@ -43,7 +42,7 @@ void advance_holding(const std::optional<Condition>& holding) {
 }
 
 void run(Words& words) {
-    const int64_t frames = words.duration();
+    const int64_t frames = read_duration(words);
     const std::optional<Condition> holding = read_holding(words);
     for (int64_t frame = 0; frame < frames; ++frame) advance_holding(holding);
 }
@@ -52,7 +51,7 @@ void until(Words& words) {
     const size_t start = words.position();
     const Condition goal = read_condition(words);
     words.require("within");
-    const int64_t limit = words.duration();
+    const int64_t limit = read_duration(words);
     const std::string wanted = words.since(start);
     const std::optional<Condition> holding = read_holding(words);
     for (int64_t frame = 0; !goal.holds(); ++frame) {
@@ -81,7 +80,7 @@ void budget(Words& words) {
 }
 
 void print(Words& words) {
-    const Condition condition = read_condition(words);
+    const Condition condition = read_condition(words, true);
     if (!condition.subjects.empty()) print_line(mid(condition.findings(), 3));
 }
 
@@ -89,11 +88,7 @@ void say(Words& words) {
     std::string text = clock_text();
     while (!words.done()) {
         const Subject value = read_value(words);
-        if (!value.number) {
-            text += " " + value.text();
-        } else {
-            text += format(std::abs(value.number()) < 100 ? " %.3g" : " %.0f", value.number());
-        }
+        text += " " + (value.number ? number_text(value.number()) : value.text());
     }
     print_line(text);
 }
@@ -101,10 +96,8 @@ void say(Words& words) {
 void let(Words& words) {
     const std::string name = words.text("name");
     words.require("=");
-    const bool as_text = words.take("text_of");
     const Subject value = read_value(words);
-    if (as_text && !value.text) throw Failure(value.source + " is not a text");
-    script.names[name] = as_text || !value.number ? Word{value.text(), true} : Word{format("%.17g", value.number())};
+    script.names[name] = !value.number ? Word{value.text(), true} : Word{format("%.17g", value.number())};
 }
 
 void mark(Words&) {

@@ -47,7 +47,7 @@ void reconnect(Words&) {
 
 void service(Words& words) {
     Instance& instance = read_gauge(words);
-    serve(instance, GaugeService{words.integer("service")});
+    serve(instance, GaugeService{read_integer(words, "service")});
 }
 
 void show_window(Words& words) {
@@ -65,7 +65,7 @@ struct Target {
 Target read_target(Words& words) {
     const Instance& instance = read_gauge(words);
     const auto read_button = [&] { return words.take("right") ? kMouseRight : kMouseLeft; };
-    if (words.take("at")) return {&instance, {words.integer("x"), words.integer("y")}, read_button()};
+    if (words.take("at")) return {&instance, {read_integer(words, "x"), read_integer(words, "y")}, read_button()};
     const ClickArea area = area_named(instance, words.text("area"));
     const uint32_t button = read_button();
     return {&instance, point_in(instance, area, button), button};
@@ -73,7 +73,7 @@ Target read_target(Words& words) {
 
 int read_times(Words& words) {
     if (!words.next_is_number()) return 1;
-    const int times = words.integer("count");
+    const int times = read_integer(words, "count");
     words.require("times");
     return times;
 }
@@ -89,7 +89,7 @@ void click_command(Words& words) {
 void hold(Words& words) {
     const auto [instance, point, button] = read_target(words);
     words.require("for");
-    const int64_t frames = words.duration();
+    const int64_t frames = read_duration(words);
     send_mouse(*instance, point, button);
     for (int64_t frame = 1; frame <= frames; ++frame) {
         advance(1);
@@ -111,7 +111,7 @@ void mouse(Words& words) {
         const ClickArea area = area_named(instance, words.text("area"));
         point = words.next_is("at") ? Point{area.box.x, area.box.y} : point_in(instance, area, found->second);
     }
-    if (words.take("at")) point = {point.x + words.integer("x"), point.y + words.integer("y")};
+    if (words.take("at")) point = {point.x + read_integer(words, "x"), point.y + read_integer(words, "y")};
     send_mouse(instance, point, found->second);
 }
 
@@ -119,7 +119,7 @@ void click_in_3d(Words& words) {
     const std::string name = words.text("control") + "_clicked";
     NamedVariable* request = find_named(name);
     if (!request) throw Failure("unknown variable " + name);
-    request->value = words.take("right") ? 2 : words.next_is_number() ? words.number("click") : 1;
+    request->value = words.take("right") ? 2 : words.next_is_number() ? read_number(words, "click") : 1;
     for (int frame = 0; request->value != 0; ++frame) {
         if (frame == kLongestClickRequest) throw Failure("nothing took the request in " + name);
         advance(1);
@@ -156,7 +156,7 @@ void keys(Words& words) {
 
 void send(Words& words) {
     const KeyEvent event = words.key_event();
-    post_key_event(event, words.done() ? 0 : words.integer("value"), true);
+    post_key_event(event, words.done() ? 0 : read_integer(words, "value"), true);
     deliver_key_events();
 }
 
@@ -175,7 +175,7 @@ void picture(Words& words) {
         std::ranges::replace(name, ':', '_');
     }
     if (!words.done() && !words.next_is("scale")) name = words.text("file");
-    const double scale = words.take("scale") ? words.number("scale") : 1;
+    const double scale = words.take("scale") ? read_number(words, "scale") : 1;
     if (!(scale >= 0.1 && scale <= 16)) throw Failure("the scale must be between 0.1 and 16");
     const std::filesystem::path path = script.out_folder + "/" + name + (name.ends_with(".png") ? "" : ".png");
     std::filesystem::create_directories(path.parent_path());

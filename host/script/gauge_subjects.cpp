@@ -109,7 +109,8 @@ double gap_to_outline(const Mark& mark, Spot spot) {
     return least;
 }
 
-Spot read_spot(Words& words) { return {words.number("x"), words.number("y")}; }
+// A filter's last number is a single one (see read_number).
+Spot read_spot(Words& words) { return {read_number(words, "x"), words.number("y")}; }
 double read_tolerance(Words& words) { return words.take("+-") ? words.number("tolerance") : kDefaultTolerance; }
 
 MarkTest read_nearness(Words& words, double (*distance)(const Mark&, Spot)) {
@@ -146,7 +147,7 @@ MarkTest read_color(Words& words) {
 }
 
 MarkTest read_region(Words& words) {
-    const Spot from = read_spot(words), to = read_spot(words);
+    const Spot from{read_number(words, "x"), read_number(words, "y")}, to = read_spot(words);
     return [=](const Mark& mark) {
         const Spot spot = anchor(mark);
         return spot.x >= from.x && spot.x <= to.x && spot.y >= from.y && spot.y <= to.y;
@@ -237,9 +238,10 @@ double first_number(const std::vector<const Mark*>& matches) {
 template <bool (*kKind)(const Mark&), Measure kMeasure>
 Subject drawn(Words& words) {
     const Instance* instance = &read_display(words);
-    return {
-        .number = [instance, tests = read_mark_tests(words, kKind)] { return kMeasure(marks_of(*instance, tests)); },
-        .evidence = [instance] { return listing(marks_of(*instance, {kKind})); }};
+    const std::vector<MarkTest> tests = read_mark_tests(words, kKind);
+    return {.number = [instance, tests] { return kMeasure(marks_of(*instance, tests)); },
+            .evidence = [instance] { return listing(marks_of(*instance, {kKind})); },
+            .matches = [instance, tests] { return listing(marks_of(*instance, tests)); }};
 }
 
 // The texts in reading order, with one blank between them.
@@ -292,7 +294,7 @@ const Timing& read_gauge_timing(Words& words) {
 
 Subject pixel(Words& words) {
     const os::Picture picture = take_picture({&read_gauge(words)}, 1);
-    const int x = words.integer("x"), y = words.integer("y");
+    const int x = read_integer(words, "x"), y = words.integer("y");
     if (x < 0 || y < 0 || x >= picture.size.width || y >= picture.size.height) throw Failure("outside the gauge");
     return constant(picture.pixels[y * picture.size.width + x] & 0xFFFFFF);
 }

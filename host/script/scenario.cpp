@@ -103,7 +103,7 @@ Lines block_body(Lines lines) {
 }
 
 void repeat(Words& words, Lines body, int depth) {
-    const int times = words.integer("count");
+    const int times = read_integer(words, "count");
     const std::string counter = words.take("as") ? words.text("name") : "";
     std::optional<Condition> goal;
     if (words.take("until")) goal = read_condition(words);
@@ -168,8 +168,8 @@ void run_command(Words& words, int depth) {
         return call(found->second, words, depth);
     }
     if (!aircraft::has_command(keyword)) throw Failure("unknown command " + keyword);
-    std::vector<std::string> all = words.rest();
-    all.insert(all.begin(), keyword);
+    std::vector<std::string> all = {keyword};
+    while (!words.done()) all.push_back(read_setting(words, "word"));
     if (const std::string problem = aircraft::run_command(all); !problem.empty()) throw Failure(problem);
 }
 

@@ -152,7 +152,8 @@ Subject offset(Words& words) {
     }};
 }
 
-Position read_position(Words& words) { return {words.number("latitude"), words.number("longitude")}; }
+// The last number of a subject is a single one (see read_number).
+Position read_position(Words& words) { return {read_number(words, "latitude"), words.number("longitude")}; }
 
 Subject distance(Words& words) {
     return {[to = read_position(words)] { return distance_nm(own_position(), to); }};
@@ -163,7 +164,7 @@ Subject bearing(Words& words) {
 }
 
 Subject cross_track(Words& words) {
-    const Position from = read_position(words), to = read_position(words);
+    const Position from{read_number(words, "latitude"), read_number(words, "longitude")}, to = read_position(words);
     return {[=] { return cross_track_nm(own_position(), from, to); }};
 }
 

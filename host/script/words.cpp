@@ -2,6 +2,7 @@
 #include "host/script/words.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <span>
 
@@ -81,7 +82,29 @@ std::optional<double> as_number(const std::string& text) {
     return number;
 }
 
-std::string number_text(double number) { return format("%.12g", number); }
+// Ten significant digits hide the binary rounding of a sum, and nothing that a display or a file shows.
+std::string number_text(double number) {
+    if (std::isnan(number)) return "nothing";
+    if (number == 0) return "0";  // not "-0"
+    if (number == std::trunc(number) && std::abs(number) < 1e15) return format("%.0f", number);
+    return format("%.10g", number);
+}
+
+void refuse_brackets(const Word& word) {
+    if (!word.quoted && word.text.find_first_of("()") != std::string::npos) {
+        throw Failure("brackets are not supported: work that part out first with let");
+    }
+}
+
+std::optional<int64_t> frames_in(double count, std::string_view unit) {
+    const auto found = std::ranges::find(kTimeUnits, unit, &NamedNumber::name);
+    if (found == std::end(kTimeUnits) || !(count >= 0)) return std::nullopt;
+    return to_int(count * found->number + 0.5);
+}
+
+std::string not_a_duration(std::string_view words) {
+    return "expected a duration such as 5s, 2min or 3f, not " + quoted_text(words);
+}
 
 std::string quoted_text(std::string_view text) {
     std::string result = "\"";
@@ -123,6 +146,7 @@ std::vector<std::string> Words::rest() {
 }
 
 double Words::number(std::string_view what) {
+    refuse_brackets(peek());
     const std::string word = text(what);
     const std::optional<double> value = as_number(word);
     if (!value) throw Failure("expected a number for the " + std::string(what) + ", not " + quoted_text(word));
@@ -136,9 +160,9 @@ int64_t Words::duration() {
     for (const auto& [unit, frames] : kTimeUnits) {
         if (!word.ends_with(unit)) continue;
         const std::optional<double> count = as_number(word.substr(0, word.size() - unit.size()));
-        if (count && *count >= 0) return to_int(*count * frames + 0.5);
+        if (const std::optional<int64_t> result = count ? frames_in(*count, unit) : std::nullopt) return *result;
     }
-    throw Failure("expected a duration such as 5s, 2min or 3f, not " + quoted_text(word));
+    throw Failure(not_a_duration(word));
 }
 
 KeyEvent Words::key_event() { return KeyEvent{name_or_number(*this, kKeyEvents, "key event")}; }

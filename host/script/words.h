@@ -19,7 +19,10 @@ struct Word {
 std::vector<Word> cut_into_words(std::string_view line);
 // Decimal or 0x hexadecimal; nothing unless the whole text is a number.
 std::optional<double> as_number(const std::string& text);
-// For messages.
+// A count of "f" (frames), "s", "min" or "h", as a number of frames; nothing for another unit or a negative count.
+std::optional<int64_t> frames_in(double count, std::string_view unit);
+std::string not_a_duration(std::string_view words);
+// For messages and printing: up to ten significant digits, without trailing zeros; NaN is "nothing".
 std::string number_text(double number);
 std::string quoted_text(std::string_view text);
 
@@ -58,5 +61,7 @@ private:
 };
 
 std::string key_event_name(KeyEvent event);
+// Throws for a word with a bracket in it: a value is a plain sum of products.
+void refuse_brackets(const Word& word);
 
 }  // namespace corvane::host

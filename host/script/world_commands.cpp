@@ -37,12 +37,6 @@ constexpr FailureSwitch kFailureSwitches[] = {
     {"gps", &FailureSwitches::gps},
 };
 
-double read_number(Words& words) {
-    const Subject value = read_value(words);
-    if (!value.number) throw Failure(value.source + " is not a number");
-    return value.number();
-}
-
 // A pitch given on the line is set again at its end, so that a vs on the same line, which sets the pitch that flies
 // it, leaves the pitch as given.
 void set_aircraft_state(Words& words) {
@@ -50,7 +44,7 @@ void set_aircraft_state(Words& words) {
     do {
         const std::string name = words.text("state name");
         words.take("=");
-        const std::string value = words.text("value");
+        const std::string value = read_setting(words, "value");
         if (!aircraft::set_state(name, value)) throw Failure("cannot set the state " + name + " to " + value);
         if (name == "title") panel.keep_title = true;
         if (name == "pitch") pitch = value;
@@ -62,11 +56,15 @@ void set(Words& words) {
     if (words.take("var")) {
         NamedVariable& variable = read_variable_name(words);
         words.take("=");
-        variable.value = read_number(words);
+        variable.value = read_number(words, "value");
     } else if (words.take("token")) {
-        const Token token = words.token();
-        words.take("=");
-        if (!aircraft::pin_token(token, read_number(words))) throw Failure("the aircraft has no such token");
+        do {
+            const Token token = words.token();
+            words.take("=");
+            if (!aircraft::pin_token(token, read_number(words, "value"))) {
+                throw Failure("the aircraft has no such token");
+            }
+        } while (words.take("token"));
     } else {
         words.take("state");
         set_aircraft_state(words);
@@ -112,7 +110,7 @@ void append(Words& words) {
 void configure(Words& words) {
     do {
         const std::string key = words.text("key");
-        append_text(in_root(kConfigFile), key + "=" + words.text("value") + "\r\n");
+        append_text(in_root(kConfigFile), key + "=" + read_setting(words, "value") + "\r\n");
     } while (!words.done());
 }
 
@@ -169,7 +167,7 @@ void allow(Words& words) {
 
 void set_system_event(Words& words) {
     uint32_t& value = words.either("sound", "view") ? system_sound : system_view;
-    value = words.integer("value");
+    value = read_integer(words, "value");
 }
 
 void change_other_aircraft(Words& words, OtherAircraft& other) {
@@ -179,19 +177,19 @@ void change_other_aircraft(Words& words, OtherAircraft& other) {
         other.just_placed = true;
     }
     if (key == "at") {
-        other.position = {words.number("latitude"), words.number("longitude")};
+        other.position = {read_number(words, "latitude"), read_number(words, "longitude")};
     } else if (key == "bearing" || key == "relative") {
-        const double bearing = words.number("bearing") + (key == "relative" ? own.heading : 0);
+        const double bearing = read_number(words, "bearing") + (key == "relative" ? own.heading : 0);
         words.require("range");
-        other.position = displaced(own.position, bearing, words.number("range"));
+        other.position = displaced(own.position, bearing, read_number(words, "range"));
     } else if (key == "alt" || key == "above") {
-        other.altitude = words.number("altitude") + (key == "above" ? own.altitude : 0);
+        other.altitude = read_number(words, "altitude") + (key == "above" ? own.altitude : 0);
     } else if (key == "heading") {
-        other.heading = words.take("reciprocal") ? std::fmod(own.heading + 180, 360) : words.number("heading");
+        other.heading = words.take("reciprocal") ? std::fmod(own.heading + 180, 360) : read_number(words, "heading");
     } else if (key == "speed") {
-        other.speed = words.number("speed");
+        other.speed = read_number(words, "speed");
     } else if (key == "vs") {
-        other.vertical_speed = words.number("vertical speed");
+        other.vertical_speed = read_number(words, "vertical speed");
     } else if (key == "model") {
         other.model = words.text("model");
     } else if (key == "engine") {

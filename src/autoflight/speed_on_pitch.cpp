@@ -1,7 +1,10 @@
 // Speed on pitch: holds a speed by commanding the host's vertical speed, and hands over near the target altitude.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "autoflight/control_loops.h"
@@ -48,9 +51,9 @@ struct Speed {
 struct Correction {
     double change;
     int code;
+    int boosted_code = 0;
 };
 
-constexpr int kFastInClimb = 1, kGainingInClimb = 8;  // the two rules that may be boosted
 constexpr int kDivingOffSpeed = 402, kDivingOffSpeedWithFlaps = 1402;
 constexpr int kClimbCancelled = 601;
 
@@ -118,74 +121,108 @@ void send_steep_correction(Correction correction) {
     send_vs(vs_sampled + correction.change);
 }
 
-Correction climb_correction(const Speed& speed) {
-    const double error = speed.error - 0.5, trend = speed.trend, size = std::abs(trend);
-    if (error > 8 && speed.fast()) {
-        if (trend > -0.3) return {200 + 1875 * size, 31};
-        if (trend < -0.4) return {-100 - 1250 * size, 32};
-        return {0, 33};
+// ---- The proportional tables. The first row whose error band, side of the target speed and trend band all hold
+// decides; a row adds base + gain x |trend| to the present vertical speed, and where a trend band allows no negative
+// trend, |trend| is the trend itself. `kRest` is what the rows above it leave, a value that is not a number included.
+
+struct Band {
+    double low, high;
+    bool low_closed = false, high_closed = false, rest = false;
+
+    constexpr bool holds(double value) const {
+        if (rest) return true;
+        return (low_closed ? value >= low : value > low) && (high_closed ? value <= high : value < high);
     }
-    if (error > 8) {
-        if (trend < 0) return {-300 - 2250 * size, 34};
-        if (trend < 0.3) return {-100 - 1250 * size, 34};
-        if (trend > 0.4) return {100 + 1250 * size, 35};
-        return {0, 36};
-    }
-    if (error > 0.75 && speed.fast()) {
-        if (trend > -0.05) return {200 + 1875 * size, kFastInClimb};
-        if (trend < -0.15) return {-100 - 1875 * size, 2};
-        return {0, 3};
-    }
-    if (error > 0.75) {
-        if (trend < 0) return {-400 - 2500 * size, 4};
-        if (trend < 0.05) return {-100 - 1875 * size, 4};
-        if (trend > 0.15) return {100 + 1875 * size, 5};
-        return {0, 6};
-    }
-    if (trend < -0.01) return {-300 - 2500 * size, 7};
-    if (trend > 0.01) return {100 + 1875 * size, kGainingInClimb};
-    return {0, 9};
+};
+
+constexpr double kEndless = std::numeric_limits<double>::infinity();
+constexpr Band above(double low) { return {low, kEndless, false, true}; }
+constexpr Band below(double high) { return {-kEndless, high, true, false}; }
+constexpr Band between(double low, double high) { return {low, high}; }
+constexpr Band over_up_to(double low, double high) { return {low, high, false, true}; }
+constexpr Band from_below(double low, double high) { return {low, high, true, false}; }
+constexpr Band kRest{.low = -kEndless, .high = kEndless, .rest = true};
+
+enum class Side { Fast, Slow, Either };
+
+struct Rule {
+    Band error;
+    Side side;
+    Band trend;
+    double base, gain;  // ft/min, and ft/min per kt per call
+    int code;
+    int boosted_code = 0;  // the code of the boosted climb, on the two rows that may be boosted
+};
+
+using enum Side;
+
+// The error is the speed error less 0.5 kt.
+constexpr Rule kClimbRules[] = {
+    {above(8), Fast, above(-0.3), 200, 1875, 31},
+    {above(8), Fast, below(-0.4), -100, -1250, 32},
+    {above(8), Fast, kRest, 0, 0, 33},
+    {above(8), Slow, below(0), -300, -2250, 34},
+    {above(8), Slow, from_below(0, 0.3), -100, -1250, 34},
+    {above(8), Slow, above(0.4), 100, 1250, 35},
+    {above(8), Slow, kRest, 0, 0, 36},
+    {over_up_to(0.75, 8), Fast, above(-0.05), 200, 1875, 1, 101},
+    {over_up_to(0.75, 8), Fast, below(-0.15), -100, -1875, 2},
+    {over_up_to(0.75, 8), Fast, kRest, 0, 0, 3},
+    {over_up_to(0.75, 8), Slow, below(0), -400, -2500, 4},
+    {over_up_to(0.75, 8), Slow, from_below(0, 0.05), -100, -1875, 4},
+    {over_up_to(0.75, 8), Slow, above(0.15), 100, 1875, 5},
+    {over_up_to(0.75, 8), Slow, kRest, 0, 0, 6},
+    {kRest, Either, below(-0.01), -300, -2500, 7},  // an error of 0.75 kt or less
+    {kRest, Either, above(0.01), 100, 1875, 8, 808},
+    {kRest, Either, kRest, 0, 0, 9},
+};
+
+// The error is the speed error itself. `slowing_gain` is how hard the nose goes down when the aircraft is a little slow
+// and still slowing, where the series differ.
+constexpr std::array<Rule, 16> descent_rules(double slowing_gain) {
+    return {{
+        {above(8), Fast, above(-0.3), 300, 1875, 311},
+        {above(8), Fast, below(-0.4), -300, -1875, 312},
+        {above(8), Fast, kRest, 0, 0, 313},
+        {above(8), Slow, below(0.3), -300, -1875, 314},
+        {above(8), Slow, above(0.4), 300, 1875, 315},
+        {above(8), Slow, kRest, 0, 0, 316},
+        {between(0.75, 8), Fast, above(-0.05), 100, 1875, 11},
+        {between(0.75, 8), Fast, below(-0.15), -100, -1875, 12},
+        {between(0.75, 8), Fast, kRest, 0, 0, 13},
+        {between(0.75, 8), Slow, below(0), -600, -slowing_gain, 14},
+        {between(0.75, 8), Slow, from_below(0, 0.05), -100, -1875, 14},
+        {between(0.75, 8), Slow, above(0.15), 100, 1875, 15},
+        {between(0.75, 8), Slow, kRest, 0, 0, 16},
+        {kRest, Either, below(-0.02), -100, -1875, 17},  // an error of 0.75 kt or less, or of 8 kt exactly
+        {kRest, Either, above(0.02), 100, 1875, 18},
+        {kRest, Either, kRest, 0, 0, 19},
+    }};
 }
 
-// `slowing_gain` is how hard the nose goes down when the aircraft is a little slow and still slowing.
-Correction descent_correction(const Speed& speed, double slowing_gain) {
-    const double trend = speed.trend, size = std::abs(trend);
-    if (speed.error > 8 && speed.fast()) {
-        if (trend > -0.3) return {300 + 1875 * size, 311};
-        if (trend < -0.4) return {-300 - 1875 * size, 312};
-        return {0, 313};
+constexpr auto kDescentRules = descent_rules(10000), kClassicDescentRules = descent_rules(1875);
+
+// Every table ends in a row that always holds. A row that keeps the vertical speed adds nothing, whatever the trend.
+Correction correction(std::span<const Rule> rules, double error, const Speed& speed) {
+    for (const Rule& rule : rules) {
+        const bool side = rule.side == Either || (rule.side == Fast) == speed.fast();
+        if (!rule.error.holds(error) || !side || !rule.trend.holds(speed.trend)) continue;
+        return {rule.gain == 0 ? rule.base : rule.base + rule.gain * std::abs(speed.trend), rule.code,
+                rule.boosted_code};
     }
-    if (speed.error > 8) {
-        if (trend < 0.3) return {-300 - 1875 * size, 314};
-        if (trend > 0.4) return {300 + 1875 * size, 315};
-        return {0, 316};
-    }
-    const bool a_little_off = speed.error > 0.75 && speed.error < 8;
-    if (a_little_off && speed.fast()) {
-        if (trend > -0.05) return {100 + 1875 * size, 11};
-        if (trend < -0.15) return {-100 - 1875 * size, 12};
-        return {0, 13};
-    }
-    if (a_little_off) {
-        if (trend < 0) return {-600 - slowing_gain * size, 14};
-        if (trend < 0.05) return {-100 - 1875 * size, 14};
-        if (trend > 0.15) return {100 + 1875 * size, 15};
-        return {0, 16};
-    }
-    if (trend < -0.02) return {-100 - 1875 * size, 17};
-    if (trend > 0.02) return {100 + 1875 * size, 18};
-    return {0, 19};
+    return {0, 0};
 }
+
+Correction climb_correction(const Speed& speed) { return correction(kClimbRules, speed.error - 0.5, speed); }
 
 // While the engines are still spooling up to climb thrust, the nose is raised ahead of the speed that they will bring.
 Correction boosted(Correction correction, const Speed& speed, double n1_error) {
-    if (correction.code != kFastInClimb && correction.code != kGainingInClimb) return correction;
+    if (!correction.boosted_code) return correction;
     const double max_nose_up = 9 - 0.05 * std::max(speed.ias - 200, 0.0);
     const bool due = n1_error < kFarBelowRating && speed.trend > 0.025 && pitch_sampled > -max_nose_up &&
                      fsv.flaps_angle() == 0 && fsv.eng2_throttle_lever_pos() > 6000;
     if (!due) return correction;
-    return {correction.change + 2800 - 20 * std::max(speed.ias - 190, 0.0),
-            correction.code == kFastInClimb ? 101 : 808};
+    return {correction.change + 2800 - 20 * std::max(speed.ias - 190, 0.0), correction.boosted_code};
 }
 
 double corrected_vs(Correction correction) {
@@ -256,7 +293,7 @@ void climb_classic(const Speed& speed) {
 }
 
 void descend_classic(const Speed& speed) {
-    const double vs = corrected_vs(descent_correction(speed, 1875));
+    const double vs = corrected_vs(correction(kClassicDescentRules, speed.error, speed));
     if (vs != 0 && alt_arm_state == 0) {
         const double window_above = alt_window_val - indicated_altitude;
         if (window_above != 100) move_host_target(window_above > 100 ? kOpenClimbAlt : kOpenDescentAlt);
@@ -292,7 +329,7 @@ void ProcessSpdHold() {
         send_climb(std::max(corrected_vs(boosted(climb_correction(speed), speed, n1_error)), kMinClimb));
         trace("#5 KEY_AP_VS_VAR_SET_ENGLISH - %.0f\n", spd_hold_vs);
     } else {
-        send_descent(corrected_vs(descent_correction(speed, 10000)));
+        send_descent(corrected_vs(correction(kDescentRules, speed.error, speed)));
         trace("#6A KEY_AP_VS_VAR_SET_ENGLISH - %.0f (g_vs_chg=%d)\n", spd_hold_vs, g_vs_chg);
     }
     end_call(true, Autothrottle::TakesOver);

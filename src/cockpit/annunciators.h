@@ -29,6 +29,10 @@ inline bool panel_power() { return power_source >= kPowerBattery; }
 // The half of each second in which the attention getters shine.
 bool flash_on();
 
+// The intake-low and engine anti-ice valve lamps, each written by `write`. The lower overhead panel keeps them as
+// well, as they change; whichever runs first changes them.
+void light_engine_ice_lamps(void (*write)(const Lamp& lamp, bool lit));
+
 // In the order of the pass: the warning system gathers the system lamps into its groups.
 void light_system_lamps();
 void light_flight_lamps();

@@ -14,13 +14,20 @@ struct SwitchImage {
 
 struct SwitchRow {
     const char* name;
-    Box box;
     ClickHandler handler;  // null for a switch without a click area
     const int* position;
+    Box box;
     std::vector<SwitchImage> images;  // a position without one is part of the background
     Cursor cursor = Cursor::Hand;
     bool repeats = false;
 };
+
+// A control whose handler and position global are named as the control, and one whose position global adds "_pos";
+// the box, the images and the rest follow.
+#define SWITCH_ROW(control, ...) \
+    ::corvane::overhead::SwitchRow { #control, control##_click, &control, __VA_ARGS__ }
+#define SELECTOR_ROW(control, ...) \
+    ::corvane::overhead::SwitchRow { #control, control##_click, &control##_pos, __VA_ARGS__ }
 
 struct LampRow {
     int element;

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "classic/controls.h"
+#include "cockpit/annunciators.h"
 #include "cockpit/lamp_state.h"
 #include "cockpit/overhead_controls.h"
 #include "cockpit/overhead_layout.h"
@@ -27,122 +28,65 @@ std::vector<SwitchRow> switches(bool classic) {
     std::vector<SwitchImage> start_selector = knob_images(2, 4, classic ? 197 : 199);
     start_selector.push_back({1, 58});
     return {
-        {"fuel_ctr_tank_xfer_switch",
-         {112, 160, 44, 65},
-         fuel_ctr_tank_xfer_switch_click,
-         &fuel_ctr_tank_xfer_switch,
-         {{2, 1}, {1, 2}}},
-        {"fuel_xfeed_switch", {180, 160, 44, 65}, fuel_xfeed_switch_click, &fuel_xfeed_switch, {{1, 3}}},
-        {"fuel_l_stdby_pump_switch",
-         {32, 258, 44, 65},
-         fuel_l_stdby_pump_switch_click,
-         &fuel_l_stdby_pump_switch,
-         {{1, 4}}},
-        {"fuel_l_common_feed_switch",
-         {90, 258, 44, 65},
-         fuel_l_common_feed_switch_click,
-         &fuel_l_common_feed_switch,
-         {{1, 5}}},
-        {"fuel_r_common_feed_switch",
-         {137, 258, 44, 65},
-         fuel_r_common_feed_switch_click,
-         &fuel_r_common_feed_switch,
-         {{1, 6}}},
-        {"fuel_r_stdby_pump_switch",
-         {190, 258, 44, 65},
-         fuel_r_stdby_pump_switch_click,
-         &fuel_r_stdby_pump_switch,
-         {{1, 7}}},
-        {"fuel_l_outer_pump_feed_switch",
-         {47, 410, 44, 65},
-         fuel_l_outer_pump_feed_switch_click,
-         &fuel_l_outer_pump_feed_switch,
-         {{1, 8}}},
-        {"fuel_l_inner_pump_feed_switch",
-         {91, 410, 44, 65},
-         fuel_l_inner_pump_feed_switch_click,
-         &fuel_l_inner_pump_feed_switch,
-         {{1, 9}}},
-        {"fuel_r_inner_pump_feed_switch",
-         {134, 410, 44, 65},
-         fuel_r_inner_pump_feed_switch_click,
-         &fuel_r_inner_pump_feed_switch,
-         {{1, 10}}},
-        {"fuel_r_outer_pump_feed_switch",
-         {183, 410, 44, 65},
-         fuel_r_outer_pump_feed_switch_click,
-         &fuel_r_outer_pump_feed_switch,
-         {{1, 11}}},
+        SWITCH_ROW(fuel_ctr_tank_xfer_switch, {112, 160, 44, 65}, {{2, 1}, {1, 2}}),
+        SWITCH_ROW(fuel_xfeed_switch, {180, 160, 44, 65}, {{1, 3}}),
+        SWITCH_ROW(fuel_l_stdby_pump_switch, {32, 258, 44, 65}, {{1, 4}}),
+        SWITCH_ROW(fuel_l_common_feed_switch, {90, 258, 44, 65}, {{1, 5}}),
+        SWITCH_ROW(fuel_r_common_feed_switch, {137, 258, 44, 65}, {{1, 6}}),
+        SWITCH_ROW(fuel_r_stdby_pump_switch, {190, 258, 44, 65}, {{1, 7}}),
+        SWITCH_ROW(fuel_l_outer_pump_feed_switch, {47, 410, 44, 65}, {{1, 8}}),
+        SWITCH_ROW(fuel_l_inner_pump_feed_switch, {91, 410, 44, 65}, {{1, 9}}),
+        SWITCH_ROW(fuel_r_inner_pump_feed_switch, {134, 410, 44, 65}, {{1, 10}}),
+        SWITCH_ROW(fuel_r_outer_pump_feed_switch, {183, 410, 44, 65}, {{1, 11}}),
 
         {"elec_volt_amp_knob",
-         {380, 111, 38, 38},
          elec_volt_amp_knob_click,
          &volt_amp_knob_pos,
+         {380, 111, 38, 38},
          knob_images(2, 8, 31),
          Cursor::Down},
-        {"elec_gen_knob",
-         {380, 203, 38, 38},
-         elec_gen_knob_click,
-         &elec_gen_knob_pos,
-         knob_images(2, 8, 38),
-         Cursor::Down},
-        {"elec_batt_switch", {437, 98, 44, 65}, elec_batt_switch_click, &elec_batt_switch, {{1, 15}}},
-        {"elec_ext_ac_switch", {298, 372, 42, 62}, elec_ext_ac_switch_click, &elec_ext_ac_switch, {{2, 16}, {0, 17}}},
-        {"elec_stby_inv_switch", {428, 372, 42, 62}, elec_stby_inv_switch_click, &elec_stby_inv_switch, {{1, 21}}},
-        {"elec_stby_gen_switch", {471, 372, 42, 62}, elec_stby_gen_switch_click, &elec_stby_gen_switch, {{1, 23}}},
-        {"elec_gen1_switch", {298, 586, 42, 62}, elec_gen1_switch_click, &elec_gen1_switch, {{2, 24}, {1, 25}}},
-        {"elec_galley_switch", {354, 586, 42, 62}, elec_galley_switch_click, &elec_galley_switch, {{1, 26}}},
-        {"elec_apu_gen_switch",
-         {412, 586, 42, 62},
-         elec_apu_gen_switch_click,
-         &elec_apu_gen_switch,
-         {{2, 27}, {1, 28}}},
-        {"elec_gen4_switch", {468, 586, 42, 62}, elec_gen4_switch_click, &elec_gen4_switch, {{2, 29}, {1, 30}}},
+        SELECTOR_ROW(elec_gen_knob, {380, 203, 38, 38}, knob_images(2, 8, 38), Cursor::Down),
+        SWITCH_ROW(elec_batt_switch, {437, 98, 44, 65}, {{1, 15}}),
+        SWITCH_ROW(elec_ext_ac_switch, {298, 372, 42, 62}, {{2, 16}, {0, 17}}),
+        SWITCH_ROW(elec_stby_inv_switch, {428, 372, 42, 62}, {{1, 21}}),
+        SWITCH_ROW(elec_stby_gen_switch, {471, 372, 42, 62}, {{1, 23}}),
+        SWITCH_ROW(elec_gen1_switch, {298, 586, 42, 62}, {{2, 24}, {1, 25}}),
+        SWITCH_ROW(elec_galley_switch, {354, 586, 42, 62}, {{1, 26}}),
+        SWITCH_ROW(elec_apu_gen_switch, {412, 586, 42, 62}, {{2, 27}, {1, 28}}),
+        SWITCH_ROW(elec_gen4_switch, {468, 586, 42, 62}, {{2, 29}, {1, 30}}),
 
-        {"apu_start_switch", {748, 24, 42, 62}, apu_start_switch_click, &apu_start_switch, {{1, 45}}},
-        {"eng_start_pwr_switch", {592, 264, 42, 64}, nullptr, &eng_start_pwr_switch, {{2, 46}, {1, 47}}},
-        {"eng_start_switch", {664, 273, 56, 46}, eng_start_switch_click, &eng_start_switch_pos, start_selector},
-        {"eng_start_master_switch",
-         {737, 264, 42, 64},
-         eng_start_master_switch_click,
-         &eng_start_master_switch,
-         {{1, 48}}},
-        {"cont_ign_a_switch", {638, 399, 56, 46}, cont_ign_a_switch_click, &cont_ign_a_switch, {{1, 50}}},
-        {"cont_ign_b_switch", {684, 399, 56, 46}, cont_ign_b_switch_click, &cont_ign_b_switch, {{1, 51}}},
-        {"eng_srm_switch", {743, 400, 44, 64}, eng_srm_switch_click, &eng_srm_switch, {{1, 53}}},
+        SWITCH_ROW(apu_start_switch, {748, 24, 42, 62}, {{1, 45}}),
+        {"eng_start_pwr_switch", nullptr, &eng_start_pwr_switch, {592, 264, 42, 64}, {{2, 46}, {1, 47}}},
+        SELECTOR_ROW(eng_start_switch, {664, 273, 56, 46}, start_selector),
+        SWITCH_ROW(eng_start_master_switch, {737, 264, 42, 64}, {{1, 48}}),
+        SWITCH_ROW(cont_ign_a_switch, {638, 399, 56, 46}, {{1, 50}}),
+        SWITCH_ROW(cont_ign_b_switch, {684, 399, 56, 46}, {{1, 51}}),
+        SWITCH_ROW(eng_srm_switch, {743, 400, 44, 64}, {{1, 53}}),
 
-        {"eng1_anti_ice_switch", {592, 598, 44, 64}, eng1_anti_ice_switch_click, &eng1_anti_ice_switch, {{1, 54}}},
-        {"eng2_anti_ice_switch", {638, 598, 44, 64}, eng2_anti_ice_switch_click, &eng2_anti_ice_switch, {{1, 55}}},
-        {"eng3_anti_ice_switch", {681, 598, 44, 64}, eng3_anti_ice_switch_click, &eng3_anti_ice_switch, {{1, 56}}},
-        {"eng4_anti_ice_switch", {724, 598, 44, 64}, eng4_anti_ice_switch_click, &eng4_anti_ice_switch, {{1, 57}}},
-        {"outer_wing_anti_ice_switch",
-         {850, 596, 44, 64},
-         outer_wing_anti_ice_switch_click,
-         &outer_wing_anti_ice_switch,
-         {{1, 64}}},
-        {"inner_wing_anti_ice_switch",
-         {903, 596, 44, 64},
-         inner_wing_anti_ice_switch_click,
-         &inner_wing_anti_ice_switch,
-         {{1, 65}}},
-        {"tail_anti_ice_switch", {1021, 596, 44, 64}, tail_anti_ice_switch_click, &tail_anti_ice_switch, {{1, 66}}},
-        {"l_screen_heat_switch", {849, 432, 44, 64}, l_screen_heat_switch_click, &l_screen_heat_switch, {{1, 59}}},
-        {"r_screen_heat_switch", {894, 432, 44, 64}, r_screen_heat_switch_click, &r_screen_heat_switch, {{1, 60}}},
-        {"aux_heat_switch", {937, 432, 44, 64}, aux_heat_switch_click, &aux_heat_switch, {{1, 61}}},
-        {"l_pitot_heat_switch", {982, 432, 44, 64}, l_pitot_heat_switch_click, &l_pitot_heat_switch, {{1, 62}}},
-        {"r_pitot_heat_switch", {1025, 432, 44, 64}, r_pitot_heat_switch_click, &r_pitot_heat_switch, {{1, 63}}},
+        SWITCH_ROW(eng1_anti_ice_switch, {592, 598, 44, 64}, {{1, 54}}),
+        SWITCH_ROW(eng2_anti_ice_switch, {638, 598, 44, 64}, {{1, 55}}),
+        SWITCH_ROW(eng3_anti_ice_switch, {681, 598, 44, 64}, {{1, 56}}),
+        SWITCH_ROW(eng4_anti_ice_switch, {724, 598, 44, 64}, {{1, 57}}),
+        SWITCH_ROW(outer_wing_anti_ice_switch, {850, 596, 44, 64}, {{1, 64}}),
+        SWITCH_ROW(inner_wing_anti_ice_switch, {903, 596, 44, 64}, {{1, 65}}),
+        SWITCH_ROW(tail_anti_ice_switch, {1021, 596, 44, 64}, {{1, 66}}),
+        SWITCH_ROW(l_screen_heat_switch, {849, 432, 44, 64}, {{1, 59}}),
+        SWITCH_ROW(r_screen_heat_switch, {894, 432, 44, 64}, {{1, 60}}),
+        SWITCH_ROW(aux_heat_switch, {937, 432, 44, 64}, {{1, 61}}),
+        SWITCH_ROW(l_pitot_heat_switch, {982, 432, 44, 64}, {{1, 62}}),
+        SWITCH_ROW(r_pitot_heat_switch, {1025, 432, 44, 64}, {{1, 63}}),
 
-        {"eng_air_1_switch", {1146, 410, 44, 64}, eng_air_1_switch_click, &eng_air_1_switch, {{1, 77}}},
-        {"eng_air_2_switch", {1192, 410, 44, 64}, eng_air_2_switch_click, &eng_air_2_switch, {{1, 78}}},
-        {"eng_air_3_switch", {1235, 410, 44, 64}, eng_air_3_switch_click, &eng_air_3_switch, {{1, 79}}},
-        {"eng_air_4_switch", {1281, 410, 44, 64}, eng_air_4_switch_click, &eng_air_4_switch, {{1, 80}}},
-        {"apu_air_switch", {1134, 236, 44, 64}, apu_air_switch_click, &apu_air_switch, {{1, 72}}},
-        {"l_wing_air_switch", {1216, 236, 44, 64}, l_wing_air_switch_click, &l_wing_air_switch, {{2, 73}, {1, 74}}},
-        {"r_wing_air_switch", {1295, 236, 44, 64}, r_wing_air_switch_click, &r_wing_air_switch, {{2, 75}, {1, 76}}},
-        {"cabin_air_switch", {1134, 114, 44, 64}, cabin_air_switch_click, &cabin_air_switch, {{1, 68}}},
-        {"pack1_switch", {1195, 114, 44, 64}, pack1_switch_click, &pack1_switch, {{1, 69}}},
-        {"pack2_switch", {1239, 114, 44, 64}, pack2_switch_click, &pack2_switch, {{1, 70}}},
-        {"ram_air_switch", {1295, 114, 44, 64}, ram_air_switch_click, &ram_air_switch, {{1, 71}}},
+        SWITCH_ROW(eng_air_1_switch, {1146, 410, 44, 64}, {{1, 77}}),
+        SWITCH_ROW(eng_air_2_switch, {1192, 410, 44, 64}, {{1, 78}}),
+        SWITCH_ROW(eng_air_3_switch, {1235, 410, 44, 64}, {{1, 79}}),
+        SWITCH_ROW(eng_air_4_switch, {1281, 410, 44, 64}, {{1, 80}}),
+        SWITCH_ROW(apu_air_switch, {1134, 236, 44, 64}, {{1, 72}}),
+        SWITCH_ROW(l_wing_air_switch, {1216, 236, 44, 64}, {{2, 73}, {1, 74}}),
+        SWITCH_ROW(r_wing_air_switch, {1295, 236, 44, 64}, {{2, 75}, {1, 76}}),
+        SWITCH_ROW(cabin_air_switch, {1134, 114, 44, 64}, {{1, 68}}),
+        SWITCH_ROW(pack1_switch, {1195, 114, 44, 64}, {{1, 69}}),
+        SWITCH_ROW(pack2_switch, {1239, 114, 44, 64}, {{1, 70}}),
+        SWITCH_ROW(ram_air_switch, {1295, 114, 44, 64}, {{1, 71}}),
     };
 }
 
@@ -347,48 +291,9 @@ void add_classic_pressurisation(GaugeDef& gauge) {
                            tgt_cabin_alt_knob_area_click});
 }
 
-struct EngineIceLamps {
-    int engine;
-    const int& anti_ice_switch;
-    const int& start_state;
-    int& intake;
-    const char* intake_variable;
-    int& valve;
-    const char* valve_variable;
-};
-
-constexpr EngineIceLamps kEngineIceLamps[] = {
-    {1, eng1_anti_ice_switch, eng1_start_state, annun_ice_intake1_lo, "annun_ice_intake1_lo", annun_ice_eng1_vlv,
-     "annun_ice_eng1_vlv"},
-    {2, eng2_anti_ice_switch, eng2_start_state, annun_ice_intake2_lo, "annun_ice_intake2_lo", annun_ice_eng2_vlv,
-     "annun_ice_eng2_vlv"},
-    {3, eng3_anti_ice_switch, eng3_start_state, annun_ice_intake3_lo, "annun_ice_intake3_lo", annun_ice_eng3_vlv,
-     "annun_ice_eng3_vlv"},
-    {4, eng4_anti_ice_switch, eng4_start_state, annun_ice_intake4_lo, "annun_ice_intake4_lo", annun_ice_eng4_vlv,
-     "annun_ice_eng4_vlv"},
-};
-
-void switch_lamp(int& lamp, const char* variable, bool lit) {
-    if (lamp == lit) return;
-    lamp = lit;
-    write_named_var(variable, lamp);
-}
-
-// The annunciator logic keeps these lamps by the same rules; whichever runs first changes them.
-void update_engine_ice_lamps() {
-    constexpr double kIntakePressureN2 = 53, kStartValveN2 = 40;  // percent, corrected
-    for (const EngineIceLamps& row : kEngineIceLamps) {
-        const double n2 = fsv.cn2(row.engine);
-        const bool selected = emer_dc_powered && row.anti_ice_switch == 1;
-        const bool starting = emer_dc_powered && row.start_state > kStartIdle && n2 < kStartValveN2;
-        switch_lamp(row.intake, row.intake_variable, starting || (selected && n2 < kIntakePressureN2));
-        switch_lamp(row.valve, row.valve_variable, starting || selected);
-    }
-}
-
 void serve(GaugeHeader& gauge, GaugeService service) {
     if (service != GaugeService::PreDraw || !images_due()) return;
-    if (!lamp_test_lit()) update_engine_ice_lamps();
+    if (!lamp_test_lit()) lamps::light_engine_ice_lamps(lamps::write_on_change);
     apply_show_rules(gauge);
 }
 

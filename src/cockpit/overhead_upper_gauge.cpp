@@ -20,64 +20,32 @@ constexpr int kFirstLamp = 43, kLastLamp = 65;
 
 std::vector<SwitchRow> switches() {
     return {
-        {"gnd_ign_switch", {54, 396, 44, 66}, gnd_ign_switch_click, &gnd_ign_switch, {{2, 9}, {1, 10}}},
-        {"brake_fans_switch", {55, 498, 42, 62}, brake_fans_switch_click, &brake_fans_switch, {{1, 11}, {3, 12}}},
-        {"antiskid_switch", {161, 498, 42, 62}, antiskid_switch_click, &antiskid_switch, {{2, 13}, {1, 14}}},
-        {"yellow_lift_splr_switch",
-         {291, 498, 42, 62},
-         yellow_lift_splr_switch_click,
-         &yellow_lift_splr_switch,
-         {{1, 16}}},
-        {"green_lift_splr_switch",
-         {334, 498, 42, 62},
-         green_lift_splr_switch_click,
-         &green_lift_splr_switch,
-         {{1, 17}}},
-        {"eng2_pump_switch", {38, 744, 42, 62}, eng2_pump_switch_click, &eng2_pump_switch, {{1, 18}}},
-        {"dc_pump_switch", {135, 744, 42, 62}, dc_pump_switch_click, &dc_pump_switch, {{2, 19}, {1, 20}}},
-        {"ac_pump_switch", {185, 744, 42, 62}, ac_pump_switch_click, &ac_pump_switch, {{2, 21}, {1, 22}}},
-        {"ptu_switch", {234, 744, 42, 62}, ptu_switch_click, &ptu_switch, {{1, 23}}},
-        {"eng3_pump_switch", {334, 744, 42, 62}, eng3_pump_switch_click, &eng3_pump_switch, {{1, 24}}},
+        SWITCH_ROW(gnd_ign_switch, {54, 396, 44, 66}, {{2, 9}, {1, 10}}),
+        SWITCH_ROW(brake_fans_switch, {55, 498, 42, 62}, {{1, 11}, {3, 12}}),
+        SWITCH_ROW(antiskid_switch, {161, 498, 42, 62}, {{2, 13}, {1, 14}}),
+        SWITCH_ROW(yellow_lift_splr_switch, {291, 498, 42, 62}, {{1, 16}}),
+        SWITCH_ROW(green_lift_splr_switch, {334, 498, 42, 62}, {{1, 17}}),
+        SWITCH_ROW(eng2_pump_switch, {38, 744, 42, 62}, {{1, 18}}),
+        SWITCH_ROW(dc_pump_switch, {135, 744, 42, 62}, {{2, 19}, {1, 20}}),
+        SWITCH_ROW(ac_pump_switch, {185, 744, 42, 62}, {{2, 21}, {1, 22}}),
+        SWITCH_ROW(ptu_switch, {234, 744, 42, 62}, {{1, 23}}),
+        SWITCH_ROW(eng3_pump_switch, {334, 744, 42, 62}, {{1, 24}}),
 
-        {"entry_light_switch", {1189, 295, 42, 62}, entry_light_switch_click, &entry_light_switch, {{1, 25}}},
-        {"wing_lights_switch", {1245, 295, 42, 62}, wing_lights_switch_click, &wing_lights_switch, {{1, 26}}},
-        {"logo_lights_switch", {1300, 295, 42, 62}, logo_lights_switch_click, &logo_lights_switch, {{1, 27}}},
-        {"no_smoking_switch", {1210, 408, 42, 62}, no_smoking_switch_click, &no_smoking_switch, {{1, 29}}},
-        {"cabin_emerg_switch", {1278, 408, 42, 62}, cabin_emerg_switch_click, &cabin_emerg_switch, {{1, 31}}},
-        {"beacon_lights_switch", {1188, 523, 42, 62}, beacon_lights_switch_click, &beacon_lights_switch, {{1, 32}}},
-        {"strobe_lights_switch", {1244, 523, 42, 62}, strobe_lights_switch_click, &strobe_lights_switch, {{1, 33}}},
-        {"nav_lights_switch", {1300, 523, 42, 62}, nav_lights_switch_click, &nav_lights_switch, {{1, 34}}},
+        SWITCH_ROW(entry_light_switch, {1189, 295, 42, 62}, {{1, 25}}),
+        SWITCH_ROW(wing_lights_switch, {1245, 295, 42, 62}, {{1, 26}}),
+        SWITCH_ROW(logo_lights_switch, {1300, 295, 42, 62}, {{1, 27}}),
+        SWITCH_ROW(no_smoking_switch, {1210, 408, 42, 62}, {{1, 29}}),
+        SWITCH_ROW(cabin_emerg_switch, {1278, 408, 42, 62}, {{1, 31}}),
+        SWITCH_ROW(beacon_lights_switch, {1188, 523, 42, 62}, {{1, 32}}),
+        SWITCH_ROW(strobe_lights_switch, {1244, 523, 42, 62}, {{1, 33}}),
+        SWITCH_ROW(nav_lights_switch, {1300, 523, 42, 62}, {{1, 34}}),
 
-        {"flt_deck_warmcool_switch",
-         {1044, 666, 42, 62},
-         flt_deck_warmcool_switch_click,
-         &flt_deck_warmcool_switch,
-         {{0, 36}, {1, 37}},
-         Cursor::Hand,
-         true},
-        {"flt_deck_fan_switch",
-         {1107, 666, 42, 62},
-         flt_deck_fan_switch_click,
-         &flt_deck_fan_switch,
-         {{1, 38}},
-         Cursor::Hand,
-         true},
-        {"cabin_fan_switch",
-         {1178, 666, 42, 62},
-         cabin_fan_switch_click,
-         &cabin_fan_switch,
-         {{1, 39}},
-         Cursor::Hand,
-         true},
-        {"cabin_warmcool_switch",
-         {1242, 666, 42, 62},
-         cabin_warmcool_switch_click,
-         &cabin_warmcool_switch,
-         {{0, 40}, {1, 41}},
-         Cursor::Hand,
-         true},
-        {"fltdk_tmp_knob", {977, 754, 70, 70}, fltdk_tmp_knob_click, &fltdk_tmp_knob_pos, knob_images(2, 9, 66)},
-        {"cabin_tmp_knob", {1284, 754, 70, 70}, cabin_tmp_knob_click, &cabin_tmp_knob_pos, knob_images(2, 9, 74)},
+        SWITCH_ROW(flt_deck_warmcool_switch, {1044, 666, 42, 62}, {{0, 36}, {1, 37}}, Cursor::Hand, true),
+        SWITCH_ROW(flt_deck_fan_switch, {1107, 666, 42, 62}, {{1, 38}}, Cursor::Hand, true),
+        SWITCH_ROW(cabin_fan_switch, {1178, 666, 42, 62}, {{1, 39}}, Cursor::Hand, true),
+        SWITCH_ROW(cabin_warmcool_switch, {1242, 666, 42, 62}, {{0, 40}, {1, 41}}, Cursor::Hand, true),
+        SELECTOR_ROW(fltdk_tmp_knob, {977, 754, 70, 70}, knob_images(2, 9, 66)),
+        SELECTOR_ROW(cabin_tmp_knob, {1284, 754, 70, 70}, knob_images(2, 9, 74)),
     };
 }
 
@@ -92,17 +60,17 @@ void add_master(GaugeDef& gauge, int first, const char* name, Box box, ClickHand
 
 void add_later_masters(GaugeDef& gauge) {
     add_master(gauge, 1, "yaw_damper_switch", {40, 290, 90, 62}, yaw_damper_switch_click, yaw_damper_switch);
-    add_switch(gauge, {"fgc_select_switch", {135, 298, 59, 59}, fgc_select_switch_click, &fgc_select_switch, {{2, 3}}});
+    add_switch(gauge, SWITCH_ROW(fgc_select_switch, {135, 298, 59, 59}, {{2, 3}}));
     add_master(gauge, 5, "autopilot_master_switch", {198, 289, 88, 66}, autopilot_master_switch_click,
                ovhd_autopilot_master_switch);
-    add_switch(gauge, {"auto_splr_switch", {238, 498, 42, 62}, auto_splr_switch_click, &auto_splr_switch, {{1, 15}}});
+    add_switch(gauge, SWITCH_ROW(auto_splr_switch, {238, 498, 42, 62}, {{1, 15}}));
 }
 
 // No guidance computer selector and no auto spoilers. The autopilot's area covers the left half of the avionics'.
 void add_classic_masters(GaugeDef& gauge) {
-    add_switch(gauge, {"yaw_damper_switch", {38, 290, 45, 66}, yaw_damper_switch_click, &yaw_damper_switch, {{1, 1}}});
+    add_switch(gauge, SWITCH_ROW(yaw_damper_switch, {38, 290, 45, 66}, {{1, 1}}));
     add_switch(gauge,
-               {"yaw_damper_switch_b", {114, 290, 45, 66}, yaw_damper_switch_click, &yaw_damper_switch, {{1, 2}}});
+               {"yaw_damper_switch_b", yaw_damper_switch_click, &yaw_damper_switch, {114, 290, 45, 66}, {{1, 2}}});
     add_master(gauge, 5, "autopilot_master_switch", {243, 289, 88, 66}, autopilot_master_switch_click,
                ovhd_autopilot_master_switch);
 }

@@ -137,13 +137,7 @@ void light_hydraulic_lamps() {
 void light_ice_protection_lamps() {
     write_every_pass({"annun_ice_qfeel", annun_ice_qfeel}, panel_power() && !ess_ac_powered);
     for (const auto& [lamp, position, bus] : kHeaters) write_every_pass(lamp, panel_power() && (position == 0 || !bus));
-    // The lower overhead panel keeps these eight too, and must come to the same answer.
-    for (const Engine& engine : kEngines) {
-        const bool selected = engine.anti_ice_switch == 1, starting = engine.starting_below(kStartAntiIceOffN2);
-        const bool too_cool = selected && fsv.cn2(engine.number) < kIntakeHeatedN2;
-        write_while_lit(engine.intake, emer_dc_powered && (too_cool || starting));
-        write_while_lit(engine.anti_ice_valve, emer_dc_powered && (selected || starting));
-    }
+    light_engine_ice_lamps(write_while_lit);
 }
 
 void light_apu_lamps() {
@@ -197,6 +191,15 @@ void light_air_lamps() {
 }
 
 }  // namespace
+
+void light_engine_ice_lamps(void (*write)(const Lamp& lamp, bool lit)) {
+    for (const Engine& engine : kEngines) {
+        const bool selected = engine.anti_ice_switch == 1, starting = engine.starting_below(kStartAntiIceOffN2);
+        const bool too_cool = selected && fsv.cn2(engine.number) < kIntakeHeatedN2;
+        write(engine.intake, emer_dc_powered && (too_cool || starting));
+        write(engine.anti_ice_valve, emer_dc_powered && (selected || starting));
+    }
+}
 
 void light_system_lamps() {
     light_start_lamps();

@@ -33,7 +33,7 @@ int FirstLegOfRow(int row) {
 
 // The fixes of a STAR or approach are deleted one at a time.
 int LastLegToDelete(int first) {
-    if (mod_route[first].tag == "STAR" || mod_route[first].tag == "APPR" || first == mod_route_last - 1) return first;
+    if (tag_is(mod_route[first].tag, {"STAR", "APPR"}) || first == mod_route_last - 1) return first;
     int last = first;
     while (last < mod_route_last && ContinuesRow(last + 1)) ++last;
     return last;

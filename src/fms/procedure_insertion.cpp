@@ -107,7 +107,7 @@ void MergeJoins(Route route, int first, const char* shared_with, int* follower) 
     for (int k = first; k <= route_last(route); ++k) {
         const RouteLeg& earlier = route_leg(route, k - 1);
         if (route_leg(route, k).ident != earlier.ident) continue;
-        if (earlier.tag == shared_with) route_leg(route, k).tag = "SIDSTAR";
+        if (tag_is(earlier.tag, {shared_with})) route_leg(route, k).tag = "SIDSTAR";
         remove_leg(route, k - 1, follower);
     }
 }
@@ -116,7 +116,7 @@ void MergeJoins(Route route, int first, const char* shared_with, int* follower) 
 
 void RemoveSid(Route route) {
     int end = 0;
-    while (end < route_last(route) && route_leg(route, end + 1).tag == "SID") ++end;
+    while (end < route_last(route) && tag_is(route_leg(route, end + 1).tag, {"SID"})) ++end;
     remove_legs(route, 1, end);
 }
 
@@ -147,7 +147,7 @@ void ReplaceSid(Route route) {
 // On the GNS-XLS mod_route is a stored plan, which has nothing to do with the leg being flown.
 bool ModifiesFlownRoute() { return !classic_series && stpos != kNoActiveLeg && stpos != kDirectToSlot; }
 
-bool IsArrivalLeg(const RouteLeg& leg) { return leg.tag == "STAR" || leg.tag == "APPR" || leg.tag == "STARAPPR"; }
+bool IsArrivalLeg(const RouteLeg& leg) { return tag_is(leg.tag, {"STAR", "APPR", "STARAPPR"}); }
 
 // The leg before the STAR, approach and destination; never one before `first` - 1.
 int LastEnRouteLeg(Route route, int first) {
@@ -160,7 +160,9 @@ int LastEnRouteLeg(Route route, int first) {
     return i;
 }
 
-bool ApproachStartsAt(Route route, int leg) { return leg < route_last(route) && route_leg(route, leg).tag == "APPR"; }
+bool ApproachStartsAt(Route route, int leg) {
+    return leg < route_last(route) && tag_is(route_leg(route, leg).tag, {"APPR"});
+}
 
 void InsertStarBeforeApproach(Route route, int index) {
     // A gap before the approach stands in for the approach's first fix, which no longer follows it.
@@ -221,7 +223,7 @@ void JoinArrival(Route route, int first) {
 
 int LegBeforeApproach(Route route) {
     int i = route_last(route);
-    while (i > 0 && (route_leg(route, i).tag == "APPR" || is_airport(route_leg(route, i)))) --i;
+    while (i > 0 && (tag_is(route_leg(route, i).tag, {"APPR"}) || is_airport(route_leg(route, i)))) --i;
     return i;
 }
 
@@ -253,8 +255,8 @@ void LeadIntoApproach(const ProcWaypointRow& first, bool with_gap) {
 }
 
 void ShareLegWithApproach(RouteLeg& leg, const ProcWaypointRow& first) {
-    if (leg.tag == "SID" || leg.tag == "STAR" || leg.tag == "SIDSTAR")
-        leg.tag += "APPR";
+    if (tag_is(leg.tag, {"SID", "STAR", "SIDSTAR"}))
+        join_tag(leg.tag, "APPR");
     else if (!leg.tag.ends_with("APPR"))
         leg.tag = "APPR";
     leg.Restr = kRestrSpeed;
@@ -264,6 +266,9 @@ void ShareLegWithApproach(RouteLeg& leg, const ProcWaypointRow& first) {
 
 }  // namespace
 
+// The modified route drops all after the origin when none of it is flown, and takes a SID altitude only in whole
+// hundreds from 1000 ft up. The active route first makes leg 0 the departure airport, takes every SID altitude, clears
+// the origin's fly-over and keeps its active leg on the route.
 void InsertDeparture() {
     if (mod_route_stpos == kNoActiveLeg) CutAfter(Route::Modified, 0);
     ReplaceSid(Route::Modified);
@@ -281,6 +286,10 @@ void InsertDepartureActive() {
     CommitHoldLegIndex();
 }
 
+// The modified route, while it is the flown one, keeps the STAR behind the active leg, and a bottom of descent on the
+// destination stays there. The active route begins at the present position when empty, moves its active leg back to
+// the last en-route leg, lets the STAR take a blank leg 0 and moves its bottom of descent to the destination when the
+// replaced legs held it.
 void InsertArrival() {
     const int first = ModifiesFlownRoute() ? std::max(std::min(stpos, mod_route_last), 1) : 1;
     const int en_route = LastEnRouteLeg(Route::Modified, first);
@@ -303,6 +312,10 @@ void InsertArrivalActive() {
     CommitHoldLegIndex();
 }
 
+// The modified route takes the fixes before the missed-approach point, with speeds by their role and altitudes from
+// 100 ft up, drops a gap before the old approach and leads in with a gap (join 1) or in place of a repeated fix. The
+// active route begins at the present position when empty, takes every fix, shares a repeated first fix (its tag joins
+// "APPR"), names its legs' via after the approach and the chosen runway, and moves its active leg back.
 void UpdateApproachLegs(int join) {
     int kept = LegBeforeApproach(Route::Modified);
     if (kept > 0 && is_disco(mod_route[kept])) --kept;
@@ -331,7 +344,7 @@ void InsertApproachActive() {
     const bool descends_to_end = bod_pos >= kept;
 
     Waypoints rows = appr_wpt_rows.range(1, appr_wpt_count);
-    const bool starts_route = FlightPlan[0].tag != "APPR" && FlightPlan[0].ident != "PPOS";
+    const bool starts_route = !tag_is(FlightPlan[0].tag, {"APPR"}) && FlightPlan[0].ident != "PPOS";
     if (flight_plan_last == 0 && !rows.empty() && starts_route) kept = -1;
     CutAfter(Route::Active, kept);
 

@@ -1,7 +1,10 @@
 // One leg of a route: the fix flown to, how it is reached, and its restrictions.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace corvane {
 
@@ -38,6 +41,14 @@ struct RouteLeg {
     std::string freq;      // a navaid's frequency
     double pred_mach = 0;  // 0 when the leg is flown on its speed restriction
 };
+
+// A procedure tag names its procedures in the order SID, STAR, APPR, and reads as a whole: "SIDSTAR" is neither
+// "SID" nor "STAR".
+inline bool tag_is(std::string_view tag, std::initializer_list<std::string_view> tags) {
+    return std::ranges::find(tags, tag) != tags.end();
+}
+// A leg where a later procedure begins takes it into its tag: "STAR" and "APPR" make "STARAPPR".
+inline void join_tag(std::string& tag, std::string_view later) { tag += later; }
 
 inline bool is_disco(const RouteLeg& leg) { return leg.ident == "DISCO"; }
 inline bool is_airport(const RouteLeg& leg) { return leg.type == "APT"; }

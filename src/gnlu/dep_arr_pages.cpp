@@ -57,6 +57,7 @@ void draw_footer(const GnluScreen& screen, PointF separator, PointF route_prompt
 
 // ---- The left column: all SIDs or STARs, then the chosen one with its transitions below it
 
+// The page's own globals for its column, which a line key writes through.
 struct ProcedureColumn {
     Names procedures, transitions;
     const std::string& procedure;
@@ -105,7 +106,7 @@ void draw_transitions(const GnluScreen& screen, const ProcedureColumn& column) {
     }
 }
 
-void act_on_left_key(const ProcedureColumn& column) {
+void act_on_left_key(ProcedureColumn& column) {
     const int line = list_line(gnlu_left_line());
     if (!line) return;
     if (column.lists_procedures()) {
@@ -145,6 +146,19 @@ void draw_departure_runways(const GnluScreen& screen) {
 
 // ---- The right column of ARRIVALS: the approaches and the runways in one list, until one of them is chosen
 
+// A chosen approach rules out the runway's choice; its transition may be chosen in turn.
+enum class RightColumn { Lists, RunwayChosen, ApproachChosen, TransitionChosen };
+
+RightColumn right_column() {
+    if (gnlu_appr_sel_flag)
+        return gnlu_appr_trans_sel_flag ? RightColumn::TransitionChosen : RightColumn::ApproachChosen;
+    return gnlu_dest_rwy_sel_flag ? RightColumn::RunwayChosen : RightColumn::Lists;
+}
+
+bool approach_chosen(RightColumn right) {
+    return right == RightColumn::ApproachChosen || right == RightColumn::TransitionChosen;
+}
+
 constexpr int kTransitionsPerPage = kLines - 1;  // below the approach, which heads every page
 
 Names approach_transitions() {
@@ -159,15 +173,22 @@ std::string chosen_approach_text() {
 }
 
 // Without approaches, "-NONE-" takes their row.
-int rows_above_runways() { return gnlu_dest_rwy_sel_flag ? 0 : std::max(approach_list_count, 1); }
-int arrival_runway_on(int line) { return row_on(gnlu_arr_subpage, line) - rows_above_runways(); }
+int rows_above_runways(RightColumn right) {
+    return right == RightColumn::RunwayChosen ? 0 : std::max(approach_list_count, 1);
+}
+int arrival_runway_on(RightColumn right, int line) {
+    return row_on(gnlu_arr_subpage, line) - rows_above_runways(right);
+}
 
-int right_column_pages() {
+int right_column_pages(RightColumn right) {
     const int transitions = approach_transitions().count();
-    if (gnlu_appr_sel_flag)
-        return gnlu_appr_trans_sel_flag ? 1 : std::max(pages_for(transitions, kTransitionsPerPage), 1);
-    if (gnlu_dest_rwy_sel_flag) return 1;
-    return pages_for(rows_above_runways() + transitions + destination_airport().rwy_list_count);
+    switch (right) {
+        case RightColumn::ApproachChosen: return std::max(pages_for(transitions, kTransitionsPerPage), 1);
+        case RightColumn::TransitionChosen:
+        case RightColumn::RunwayChosen: return 1;
+        case RightColumn::Lists: break;
+    }
+    return pages_for(rows_above_runways(right) + transitions + destination_airport().rwy_list_count);
 }
 
 void draw_right_entry(const GnluScreen& screen, int line, const std::string& text, bool marked) {
@@ -189,7 +210,7 @@ void draw_approaches(const GnluScreen& screen) {
     }
 }
 
-void draw_chosen_approach(const GnluScreen& screen) {
+void draw_chosen_approach(const GnluScreen& screen, RightColumn right) {
     const Names transitions = approach_transitions();
     const std::string approach = chosen_approach_text();
     draw_approach_label(screen);
@@ -198,7 +219,7 @@ void draw_chosen_approach(const GnluScreen& screen) {
     if (gnlu_arr_subpage - kLines <= transitions.count()) screen.label(300, 73, "T R A N S");
     if (transitions.count() < 1 && gnlu_arr_subpage == 1) screen.data(200, 88, "-NONE-");
 
-    if (gnlu_appr_trans_sel_flag) {
+    if (right == RightColumn::TransitionChosen) {
         if (!transitions.has(appr_trans_sel_lst_pos)) return;
         draw_mark(screen, kRightMarkX, 87);
         return screen.data(280, 87, format("%5s", transitions[appr_trans_sel_lst_pos].c_str()));
@@ -211,16 +232,17 @@ void draw_chosen_approach(const GnluScreen& screen) {
     }
 }
 
-void draw_arrival_runways(const GnluScreen& screen) {
+void draw_arrival_runways(const GnluScreen& screen, RightColumn right) {
     const Names runways = runways_of(destination_airport());
+    const bool chosen = right == RightColumn::RunwayChosen;
     for (int line = 1; line <= kLines; ++line) {
-        const int entry = arrival_runway_on(line);
+        const int entry = arrival_runway_on(right, line);
         if (entry == 1 || (line == 1 && runways.has(entry))) screen.label(270, line_y(line) - 14, "R U N W A Y S");
-        if (gnlu_dest_rwy_sel_flag || !runways.has(entry)) continue;
+        if (chosen || !runways.has(entry)) continue;
         draw_right_entry(screen, line, format("%-3s", runways[entry].c_str()), runways[entry] == DestAptRwyId);
     }
-    if (gnlu_dest_rwy_sel_flag) draw_chosen_runway(screen, runways, gnlu_arr_subpage, DestAptRwyId);
-    const bool begins_with_runways = gnlu_dest_rwy_sel_flag || row_on(gnlu_arr_subpage, 1) > approach_list_count;
+    if (chosen) draw_chosen_runway(screen, runways, gnlu_arr_subpage, DestAptRwyId);
+    const bool begins_with_runways = chosen || row_on(gnlu_arr_subpage, 1) > approach_list_count;
     if (runways.count() < 1 && begins_with_runways) screen.data(275, 88, "-NONE -");
 }
 
@@ -262,15 +284,15 @@ void choose_approach_transition(int entry) {
     gnlu_appr_trans_sel_flag = 1;
 }
 
-void act_on_arrival_right_key() {
+void act_on_arrival_right_key(RightColumn right) {
     const int line = list_line(gnlu_right_line());
     if (!line) return;
-    if (gnlu_appr_sel_flag) {
+    if (approach_chosen(right)) {
         if (line > 1) choose_approach_transition(approach_transition_on(line));
-    } else if (!gnlu_dest_rwy_sel_flag && is_approach_row(row_on(gnlu_arr_subpage, line))) {
+    } else if (right == RightColumn::Lists && is_approach_row(row_on(gnlu_arr_subpage, line))) {
         choose_approach(row_on(gnlu_arr_subpage, line));
     } else {
-        keeping_approach([line] { SelectArrivalItem(arrival_runway_on(line)); });
+        keeping_approach([right, line] { SelectArrivalItem(arrival_runway_on(right, line)); });
     }
 }
 
@@ -302,16 +324,16 @@ void GnluDepArrIndexPage(const DisplaySurface& surface, Canvas& canvas) {
 void GnluDeparturesPage(const DisplaySurface& surface, Canvas& canvas) {
     const GnluScreen screen(surface, canvas);
     const AirportData& airport = departure_airport();
-    const ProcedureColumn sids{.procedures = {airport.sid_list, airport.sid_list_count},
-                               .transitions = {airport.trans_list, airport.trans_list_count},
-                               .procedure = SidId,
-                               .transition = SidTransId,
-                               .record = sel_sid_index,
-                               .stage = gnlu_sid_sel_flag,
-                               .transition_chosen = gnlu_sid_trans_sel_flag,
-                               .page = gnlu_dep_subpage,
-                               .select = SelectSid,
-                               .x = 0};
+    ProcedureColumn sids{.procedures = {airport.sid_list, airport.sid_list_count},
+                         .transitions = {airport.trans_list, airport.trans_list_count},
+                         .procedure = SidId,
+                         .transition = SidTransId,
+                         .record = sel_sid_index,
+                         .stage = gnlu_sid_sel_flag,
+                         .transition_chosen = gnlu_sid_trans_sel_flag,
+                         .page = gnlu_dep_subpage,
+                         .select = SelectSid,
+                         .x = 0};
     const int gnlu_dep_page_count = pages_for(std::max(sids.rows(), airport.rwy_list_count));
     gnlu_turn_page(gnlu_dep_subpage, gnlu_dep_page_count);
     screen.data(-5, 0, format("   %4s DEPARTURES", DepAptId.c_str()));
@@ -332,17 +354,18 @@ void GnluDeparturesPage(const DisplaySurface& surface, Canvas& canvas) {
 void GnluArrivalsPage(const DisplaySurface& surface, Canvas& canvas) {
     const GnluScreen screen(surface, canvas);
     const AirportData& airport = destination_airport();
-    const ProcedureColumn stars{.procedures = {airport.star_list, airport.star_list_count},
-                                .transitions = {airport.trans_list, airport.trans_list_count},
-                                .procedure = StarId,
-                                .transition = StarTransId,
-                                .record = sel_star_index,
-                                .stage = gnlu_star_sel_flag,
-                                .transition_chosen = gnlu_star_trans_sel_flag,
-                                .page = gnlu_arr_subpage,
-                                .select = SelectStar,
-                                .x = -5};
-    const int gnlu_arr_page_count = std::max(pages_for(stars.rows()), right_column_pages());
+    const RightColumn right = right_column();
+    ProcedureColumn stars{.procedures = {airport.star_list, airport.star_list_count},
+                          .transitions = {airport.trans_list, airport.trans_list_count},
+                          .procedure = StarId,
+                          .transition = StarTransId,
+                          .record = sel_star_index,
+                          .stage = gnlu_star_sel_flag,
+                          .transition_chosen = gnlu_star_trans_sel_flag,
+                          .page = gnlu_arr_subpage,
+                          .select = SelectStar,
+                          .x = -5};
+    const int gnlu_arr_page_count = std::max(pages_for(stars.rows()), right_column_pages(right));
     gnlu_arr_subpage = std::min(gnlu_arr_subpage, gnlu_arr_page_count);
     gnlu_turn_page(gnlu_arr_subpage, gnlu_arr_page_count);
     screen.data(-5, 0, format("   %s ARRIVALS", DestAptId.c_str()));
@@ -354,13 +377,13 @@ void GnluArrivalsPage(const DisplaySurface& surface, Canvas& canvas) {
     draw_transitions(screen, stars);
     if (gnlu_left_line()) keeping_approach([&] { act_on_left_key(stars); });
 
-    if (gnlu_appr_sel_flag) {
-        draw_chosen_approach(screen);
+    if (approach_chosen(right)) {
+        draw_chosen_approach(screen, right);
     } else {
-        if (!gnlu_dest_rwy_sel_flag) draw_approaches(screen);
-        draw_arrival_runways(screen);
+        if (right == RightColumn::Lists) draw_approaches(screen);
+        draw_arrival_runways(screen, right);
     }
-    act_on_arrival_right_key();
+    act_on_arrival_right_key(right);
     act_on_footer_keys();
     draw_footer(screen, {5, 240}, {285, 253});
 }

@@ -55,7 +55,7 @@ void set_first_destination(const RouteLeg& destination) {
 void divert_to(const RouteLeg& destination) {
     if (fms_fpln_active == kRouteActive) {
         CopyActiveToModRoute();
-        for (int leg = mod_route_last - 1; leg >= 1 && mod_route[leg].tag == "STAR"; --leg) DeleteLeg(leg, 1);
+        for (int leg = mod_route_last - 1; leg >= 1 && tag_is(mod_route[leg].tag, {"STAR"}); --leg) DeleteLeg(leg, 1);
     }
     mod_route[mod_route_last] = destination;
     TmpDestAptId = gnlu_scratchpad;

@@ -153,7 +153,8 @@ void press_airport_line() {
         gnsxls_apt_not_found = 0;
         list_runways();
     }
-    reset_stages({3, 4, 5, kChoiceLine});
+    reset_left_stages(kFirstRowsLine);
+    k(kChoiceLine) = 0;
     gnsxls_lsk_pressed = GnsxlsLsk::None;
 }
 

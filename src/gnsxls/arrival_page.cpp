@@ -67,11 +67,11 @@ void choose_transition() {
     if (!is_selected(SelStarId)) take_lone_star();
     if (!is_selected(SelStarId)) {
         open_list_at_top(kStarList);
-        k(3) = destination_airport().star_list_count > 1;
+        k(kFirstRowsLine) = destination_airport().star_list_count > 1;
     } else if (!is_selected(ApprRwyId)) {
         FilterStarsByRunway(SelStarId);
         open_list_at_top(kRunwayList);
-        k(3) = destination_airport().rwy_list_count > 0;
+        k(kFirstRowsLine) = destination_airport().rwy_list_count > 0;
     }
     gnsxls_arr_list_page = 1;
 }

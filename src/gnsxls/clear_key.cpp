@@ -1,7 +1,11 @@
 // The GNS-XLS's CLR key. Besides taking back a character, it steps the choice in fields that are not typed.
 #include "autoflight/state.h"
+#include "gnsxls/heading_vector_page.h"
+#include "gnsxls/holding_pattern_page.h"
 #include "gnsxls/keys.h"
-#include "gnsxls/page_kit.h"
+#include "gnsxls/navigation_page.h"
+#include "gnsxls/vnav_page.h"
+#include "gnsxls/wpt_pages.h"
 
 namespace corvane {
 namespace {
@@ -13,11 +17,11 @@ void take_back_character() { ParseGnsxlsEntry(kGnsxlsClearText, 0); }
 void toggle_one_two(int& choice) { choice = choice == 1 ? 2 : 1; }
 
 void toggle_flyover() {
-    if (k(10) == 1) gnsxls_entry = gnsxls_entry == "NO" ? "YES" : "NO";
+    if (flyover_selected()) gnsxls_entry = gnsxls_entry == "NO" ? "YES" : "NO";
 }
 
 void clear_on_heading_vector() {
-    if (k(3) != 1) return;
+    if (k(kActionLine) != 1) return;
     gnsxls_hdgvec_suffix = "?";
     int& choice = gnsxls_hdgvec_selection;
     if (choice == kHdgvecHdgSelect)
@@ -27,14 +31,14 @@ void clear_on_heading_vector() {
 }
 
 void clear_on_database_wpt() {
-    if (k(10) == 2 && gnsxls_prev_page == GnsxlsPageId::Direct)
+    if (direction_selected() && gnsxls_prev_page == GnsxlsPageId::Direct)
         gnsxls_entry = gnsxls_entry == "DEFAULT" ? "LEFT" : gnsxls_entry == "LEFT" ? "RIGHT" : "DEFAULT";
     toggle_flyover();
 }
 
 void clear_on_holding_pattern() {
-    if (k(8) == 1) toggle_one_two(hold_turn_dir);
-    if (k(10) == 1) toggle_one_two(hold_exit_choice);
+    if (k(kTurnLine) == 1) toggle_one_two(hold_turn_dir);
+    if (k(kExitLine) == 1) toggle_one_two(hold_exit_choice);
 }
 
 void clear_on_apch() {
@@ -59,7 +63,7 @@ bool cursor_is_on_a_leg() {
 }
 
 void clear_on_fpl() {
-    if (!gnsxls_entry_mode && gnsxls_fpl_view == kFplViewActive && k(10) == 1)
+    if (!gnsxls_entry_mode && gnsxls_fpl_view == kFplViewActive && column_choice_open())
         gnsxls_fpl_column = next_page(gnsxls_fpl_column, kFplColumnAlt);
     else if (gnsxls_entry_fresh == 1 && cursor_is_on_a_leg())
         gnsxls_fpl_clear_request = 1;
@@ -79,13 +83,13 @@ void step_lnav_choice() {
 }
 
 void clear_on_navigation() {
-    if (k(7) == 1) step_eta_alt_choice();
-    if (k(10) == 1) step_lnav_choice();
-    if (k(7) != 1 && k(10) != 1) take_back_character();
+    if (k(kEtaAltLine) == 1) step_eta_alt_choice();
+    if (k(kLnavLine) == 1) step_lnav_choice();
+    if (k(kEtaAltLine) != 1 && k(kLnavLine) != 1) take_back_character();
 }
 
 void clear_on_vnav() {
-    if (gnsxls_entry_fresh == 1 && (gnsxls_vnav_subpage >= 2 || k(7) == 1))
+    if (gnsxls_entry_fresh == 1 && (gnsxls_vnav_subpage >= 2 || k(kTargetLine) == 1))
         gnsxls_entry = "ERASE?";
     else
         take_back_character();

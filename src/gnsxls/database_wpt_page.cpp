@@ -3,6 +3,8 @@
 #include "fms/route.h"
 #include "fms/samples.h"
 #include "gnlu/state.h"
+#include "gnsxls/navigation_page.h"
+#include "gnsxls/procedure_page.h"
 #include "gnsxls/wpt_pages.h"
 #include "navdb/navdb.h"
 
@@ -14,7 +16,6 @@ using namespace gns;
 std::string gnsxls_direct_turn_text;  // "DEFAULT", "LEFT", "RIGHT" or empty; only shown
 
 const NavRecord& shown_candidate() { return wpt_candidates[gnsxls_wpt_candidate_index]; }
-bool direction_selected() { return k(kFlyoverLine) == 2; }
 
 // The title's number moves with the index, but the procedure pages leave it as they find it.
 void step_candidate() {
@@ -39,9 +40,9 @@ void set_direct_from(const std::string& ident, double lat, double lon) {
 
 void return_to_navigation(const RouteLeg& fix) {
     gnsxls_page = GnsxlsPageId::Navigation;
-    if (k(1) == 1 && k(2) == 0) {
+    if (k(kFromLine) == 1 && k(kToLine) == 0) {
         set_direct_from(fix.ident, fix.lat, fix.lon);
-        k(2) = 1;
+        k(kToLine) = 1;
         return;
     }
     FlightPlan[kDirectToSlot] = fix_leg(fix.ident, fix.lat, fix.lon);
@@ -62,15 +63,10 @@ void return_to_initialization(const RouteLeg& fix) {
 
 // ---- The procedure pages start afresh at the airport that was entered there
 
-void highlight_first_row() {
-    k(3) = 1;
-    gnsxls_proc_row = 1;
-}
-
 void return_to_departure() {
     gnsxls_page = GnsxlsPageId::Departure;
     gnsxls_dep_list_page = 1;
-    set_only_stage(7, 1);
+    set_only_stage(kUpperList);  // the SIDs
     highlight_first_row();
     SelSidId = SidWptTransId = SidWptRwyId = kNoSelection;
     LoadAirport(TmpDepAptId, kDepartureBlock);
@@ -81,7 +77,7 @@ void return_to_departure() {
 
 void return_to_arrival() {
     gnsxls_page = GnsxlsPageId::Arrival;
-    set_only_stage(7, 1);
+    set_only_stage(kUpperList);  // the transitions
     highlight_first_row();
     ApprRwyId = SelStarId = StarWptTransId = kNoSelection;
     LoadAirport(TmpDestAptId, kDestinationBlock);
@@ -93,7 +89,7 @@ void return_to_arrival() {
 void return_to_apch() {
     gnsxls_page = GnsxlsPageId::Apch;
     gnsxls_apch_list_page = 1;
-    set_only_stage(6, 2);
+    set_only_stage(kRunwayList);
     ApprRwyId = ApprId = ApprTransId = kNoSelection;
     if (!is_selected(TmpDestAptId)) return;
     LoadAirport(TmpDestAptId, kDestinationBlock);
@@ -105,8 +101,8 @@ void return_to_apch() {
 
 void insert_into_active_plan(const RouteLeg& fix) {
     const std::string& tag = FlightPlan[mod_route_stpos].tag;
-    if (tag == "SID" || tag == "SIDSTAR") retag_legs(Route::Active, {{"SID", ""}, {"SIDSTAR", "STAR"}});
-    if (tag == "APPR") retag_legs(Route::Active, {{"APPR", ""}});
+    if (tag_is(tag, {"SID", "SIDSTAR"})) retag_legs(Route::Active, {{"SID", ""}, {"SIDSTAR", "STAR"}});
+    if (tag_is(tag, {"APPR"})) retag_legs(Route::Active, {{"APPR", ""}});
 
     if (flight_plan_last == 0) mod_route_stpos = 1;  // a lone origin stays the origin
     const auto index = insert_at_cursor(fix, stpos > 1 ? &stpos : nullptr);

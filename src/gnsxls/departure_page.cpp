@@ -110,7 +110,7 @@ void choose_transition() {
         offer_list(kSidList);
     else if (!is_selected(SidWptRwyId))
         go_on_to_runway();
-    k(3) = gnsxls_proc_row = 1;
+    highlight_first_row();
 }
 
 void handle_enter() {
@@ -142,8 +142,9 @@ void reopen_runway_list() {
 }
 
 void press_airport_line() {
-    reset_stages({1, 2, 4, 5, kChoiceLine});
-    if (!is_open(kRunwayList)) k(3) = 0;
+    reset_left_stages(kFirstLeftLine, kFirstRowsLine);
+    k(kChoiceLine) = 0;
+    if (!is_open(kRunwayList)) k(kFirstRowsLine) = 0;
     if (k(kAirportLine) == 0) {
         k(kAirportLine) = kEditingAirport;
         start_editing(TmpDepAptId);
@@ -174,15 +175,15 @@ void open_next_list() {
 
 void press_sid_line() {
     if (is_selected(TmpDepAptId)) open_next_list();
-    reset_stages({1, 2, 3, 4, 5, kAirportLine});
+    reset_left_stages();
+    k(kAirportLine) = 0;
     gnsxls_dep_list_page = 1;
     gnsxls_lsk_pressed = GnsxlsLsk::None;
 }
 
 // The right keys keep their stages here, so ERASE? can stand beside SELECT?.
 void press_row_key() {
-    for (int key = GnsxlsLsk::L1; key <= GnsxlsLsk::L5; ++key)
-        if (key != gnsxls_lsk_pressed) k(line_of_key(key)) = 0;
+    reset_left_stages(kFirstLeftLine, line_of_key(gnsxls_lsk_pressed));
     step_row_key(gnsxls_sid_wpts_shown);
 }
 

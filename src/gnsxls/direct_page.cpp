@@ -104,7 +104,7 @@ void draw_closest_airports(const Screen& screen) {
         const CloseAirport& airport = closest_airports[row];
         const int y = (row + 1) * kRowHeight;
         const std::string place = format("%03.0f/%4.0f", airport.bearing, airport.distance);
-        if (k(row / 2 + 1) == row % 2 + 1) {
+        if (is_set(stage_of_row_pair(line_of_key(GnsxlsLsk::L1), row))) {
             screen.field(120, y, gnsxls_entry, 6);
             screen.green(304, y, place);
         } else {

@@ -1,5 +1,5 @@
 // The GNS-XLS has no scratchpad: a field is edited in place, and the entry line is kept padded to its width.
-#include "gnsxls/page_kit.h"
+#include "gnsxls/tune_page.h"
 
 namespace corvane {
 namespace {
@@ -15,7 +15,8 @@ int field_width() {
 }
 
 bool editing_adf() {
-    return gnsxls_page == GnsxlsPageId::Tune && gnsxls_tune_subpage == kTuneXpdrAdfPage && gns::k(8) == 2;
+    return gnsxls_page == GnsxlsPageId::Tune && gnsxls_tune_subpage == kTuneXpdrAdfPage &&
+           gns::is_set(gns::kAdfFreqOpen);
 }
 
 // A COMM or NAV frequency always has its point in the fourth place.

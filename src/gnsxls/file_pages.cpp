@@ -67,10 +67,11 @@ void run_save_page(const Screen& screen, const SavePage& page) {
 
 // ---- The list. L2 to L5 serve two rows each.
 
+constexpr int kFirstListLine = 2, kLastListLine = 5;
 int saved_panel_choice = 0;  // the highlighted entry of stored_pnl_list; 0 none
 
 void restore_chosen_panel() {
-    if (saved_panel_choice <= 0 || !(k(2) || k(3) || k(4) || k(5))) return;
+    if (saved_panel_choice <= 0 || !any_stage_set(kFirstListLine, kLastListLine)) return;
     LoadPanelState(stored_pnl_list[saved_panel_choice].name);
     ClearGnsxlsLineFlags();
     gnsxls_page = GnsxlsPageId::Fpl;
@@ -82,11 +83,10 @@ void draw_panel_list(const Screen& screen) {
     saved_panel_choice = 0;
     const int first = kSavedPanelsPerPage * (gnsxls_panels_subpage - 1) + 1;
     for (int row = 0; row < kSavedPanelsPerPage && first + row <= stored_pnl_count; ++row) {
-        const int key = GnsxlsLsk::L2 + row / 2;
-        const bool chosen = k(line_of_key(key)) == row % 2 + 1;
+        const bool chosen = is_set(stage_of_row_pair(kFirstListLine, row));
         if (chosen) saved_panel_choice = first + row;
         screen.text(chosen ? kYellow : kGreen, 30, 80 + kRowHeight * row, stored_pnl_list[first + row].name);
-        if (row % 2 == 0) screen.marker(key, "<");
+        if (row % 2 == 0) screen.marker(GnsxlsLsk::L2 + row / 2, "<");
     }
 }
 

@@ -48,16 +48,16 @@ void draw_value(const Screen& screen, int index, int y) {
 void draw_active_leg(const Screen& screen) {
     const RouteLeg& leg = FlightPlan[stpos];
     screen.yellow(30, 40, "FR");
-    screen.value_or_entry(kYellow, 96, 40, from_ident_text(), k(1) == 1, 6);
+    screen.value_or_entry(kYellow, 96, 40, from_ident_text(), fpl_row_selected(1), 6);
     screen.magenta(30, 80, leg.hold_no > 0 ? "HP" : "TO ");
-    screen.value_or_entry(kMagenta, 96, 80, leg.ident, k(2) == 1, 6);
+    screen.value_or_entry(kMagenta, 96, 80, leg.ident, fpl_row_selected(2), 6);
     if (flying_outside_route()) screen.green(96, 120, "------");
     draw_value(screen, stpos, flying_outside_route() ? 120 : 80);
 }
 
 void draw_leg(const Screen& screen, int index, int y) {
     const RouteLeg& leg = FlightPlan[index];
-    if (index >= 1 && leg.tag == "APPR") screen.white(30, y, leg.note2);
+    if (index >= 1 && tag_is(leg.tag, {"APPR"})) screen.white(30, y, leg.note2);
     screen.green(fpl_ident_x(leg), y, leg.ident);
     if (leg.hold_no > 0) screen.white(30, y, "HP");
     if (index >= 1 && leg.fly_over == 1) screen.magenta(240, y, "F");
@@ -83,7 +83,7 @@ void draw_column_choice(const Screen& screen) {
                               : gnsxls_fpl_column == kFplColumnEta ? "ETA"
                               : gnsxls_fpl_column == kFplColumnDis ? "DIS"
                                                                    : "ALT";
-    if (k(10) == 1)
+    if (column_choice_open())
         screen.field(380, 320, gnsxls_fpl_column == gnsxls_fpl_column_saved ? label : label + "?");
     else
         screen.white(380, 320, label);
@@ -131,7 +131,7 @@ void draw_active_fpl(const Screen& screen) {
     if (active_leg_heads_page()) draw_active_leg(screen);
     for (int row = 1; row <= kFplRows + 1; ++row)
         if (const auto leg = active_fpl_leg_in_row(row)) draw_row(screen, row, *leg);
-    screen.prompt(280, 280, gnsxls_fpl_save_panel ? "SAVE PNL" : "SAVE FPL", k(9) == 2);
+    screen.prompt(280, 280, gnsxls_fpl_save_panel ? "SAVE PNL" : "SAVE FPL", save_offered());
     draw_column_choice(screen);
     draw_route_prompts(screen);
 }

@@ -5,6 +5,7 @@
 #include "fms/waypoint_entry.h"
 #include "gnsxls/fpl_page.h"
 #include "gnsxls/procedure_page.h"
+#include "gnsxls/wpt_pages.h"
 #include "navdb/navdb.h"
 
 namespace corvane::gns {
@@ -19,7 +20,7 @@ std::string selection(const std::string& of_active, const std::string& of_modifi
 }
 
 void ask_for_airport() {
-    k(6) = 1;
+    k(kAirportLine) = kEditingAirport;
     start_editing();
 }
 
@@ -42,14 +43,14 @@ void open_departure() {
         gnsxls_sid_wpts_shown = 0;
         offer_list(kUpperList);
     } else if (!is_selected(SidWptTransId)) {
-        k(7) = 1;
+        open_list(kUpperList);
     } else if (!is_selected(SidWptRwyId)) {
-        k(6) = 1;
+        k(kAirportLine) = kEditingAirport;
     } else {
         SelectSidIndex(SelSidId);
         BuildSidWaypointList(SelSidId);
         gnsxls_sid_wpts_shown = 1;
-        k(5) = 1;
+        arm_select();
     }
 }
 
@@ -70,14 +71,14 @@ void open_arrival() {
         BuildStarTransitionList(SelStarId, ApprRwyId, 0);
         if (destination_airport().star_list_count > 0) offer_list(kUpperList);
     } else if (!is_selected(StarWptTransId)) {
-        k(7) = 2;
+        open_list(kLowerList);
     } else if (!is_selected(ApprRwyId)) {
-        k(6) = 2;
+        open_list(kRunwayList);
     } else {
         SelectStarIndex(SelStarId);
         BuildStarWaypointList(SelStarId);
         gnsxls_star_wpts_shown = 1;
-        k(5) = 1;
+        arm_select();
     }
 }
 
@@ -112,11 +113,10 @@ void open_approach() {
 // ---- Deleting. A procedure that loses a fix is no longer that procedure, so its other fixes lose their tag.
 
 void dissolve_active_procedures(const std::string& tag) {
-    if (tag == "SID" || tag == "SIDSTAR" || tag == "SIDSTARAPPR")
+    if (tag_is(tag, {"SID", "SIDSTAR", "SIDSTARAPPR"}))
         retag_legs(Route::Active, {{"SID", ""}, {"SIDSTAR", "STAR"}, {"SIDSTARAPPR", "STARAPPR"}});
-    if (tag == "STAR" || tag == "SIDSTAR" || tag == "SIDSTARAPPR")
-        retag_legs(Route::Active, {{"STAR", ""}, {"SIDSTAR", "SID"}});
-    if (tag == "APPR" || tag == "SIDAPPR" || tag == "STARAPPR" || tag == "SIDSTARAPPR")
+    if (tag_is(tag, {"STAR", "SIDSTAR", "SIDSTARAPPR"})) retag_legs(Route::Active, {{"STAR", ""}, {"SIDSTAR", "SID"}});
+    if (tag_is(tag, {"APPR", "SIDAPPR", "STARAPPR", "SIDSTARAPPR"}))
         retag_legs(Route::Active, {{"APPR", ""}, {"SIDAPPR", "SID"}, {"STARAPPR", "STAR"}, {"SIDSTARAPPR", "SIDSTAR"}});
 }
 
@@ -177,7 +177,7 @@ void open_pilot_wpt() {
     pilot_wpt_name = gnsxls_entry.empty() || gnsxls_entry == kEndMark ? "TMP00" : gnsxls_entry;
     pilot_wpt_lat_text = pilot_wpt_lon_text = "----------";
     pilot_wpt_lat = pilot_wpt_lon = 0;
-    k(8) = 1;
+    k(kPositionLine) = 1;
     start_editing();
 }
 
@@ -205,7 +205,7 @@ void retag_legs(Route route, std::initializer_list<Retag> changes) {
 
 void dissolve_stored_procedure(int leg) {
     for (const char* tag : {"SID", "STAR", "APPR"})
-        if (mod_route[leg].tag == tag) retag_legs(Route::Modified, {{tag, ""}});
+        if (tag_is(mod_route[leg].tag, {tag})) retag_legs(Route::Modified, {{tag, ""}});
 }
 
 bool open_procedure_page() {

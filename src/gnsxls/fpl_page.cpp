@@ -10,7 +10,6 @@ namespace {
 
 bool showing_active() { return gnsxls_fpl_view == kFplViewActive; }
 bool showing_stored() { return gnsxls_fpl_view == kFplViewStored; }
-bool save_offered() { return k(9) == 2; }
 
 // ---- Line keys
 
@@ -43,7 +42,7 @@ void press_second_left_key(int stage) {
     if (stpos != kDirectToSlot) {
         if (stage < 2) edit_row(2 + stage);
     } else if (stage == 0) {
-        k(2) = 2;
+        select_fpl_row(3);  // the dashes under the direct-to fix
         start_editing();
     }
 }
@@ -62,13 +61,13 @@ void press_line(int line, int stage) {
             if (stage == 0 && can_select(leg_for_row(6)))
                 edit_row(6);
             else if (stage < 2)
-                k(4) = 2;
+                k(kDepartLine) = 2;
             break;
         default: k(line) = (stage + 1) % 3;
     }
     if (!showing_active()) return;
-    if (k(9) == 1) k(9) = 2;
-    if (k(10) != 0) gnsxls_fpl_column = gnsxls_fpl_column_saved;
+    if (k(kSavePromptLine) == 1) k(kSavePromptLine) = 2;
+    if (k(kColumnLine) != 0) gnsxls_fpl_column = gnsxls_fpl_column_saved;
 }
 
 std::optional<int> listed_cursor_leg() {
@@ -119,7 +118,7 @@ void open_save_panel_page() {
 
 // False when it is refused: nothing but an airway can be entered on the leg being flown.
 bool enter_on_active_fpl() {
-    if (!gnsxls_entry_mode && k(10) == 1) {
+    if (!gnsxls_entry_mode && column_choice_open()) {
         gnsxls_fpl_column_saved = gnsxls_fpl_column;
         ClearGnsxlsLineFlags();
     } else if (erase_offered()) {
@@ -171,10 +170,13 @@ void prepare_active_route() {
 }  // namespace
 
 int selected_fpl_row() {
-    if (k(1) == 1) return 1;
-    if (k(2) != 0) return 1 + k(2);
-    if (k(3) != 0) return 3 + k(3);
-    return k(4) == 1 ? 6 : 0;
+    for (int row = 1; row <= kFplRows; ++row)
+        if (fpl_row_selected(row)) return row;
+    return 0;
+}
+
+void select_fpl_row(int row) {
+    if (row >= 1 && row <= kFplRows) set_stage(kFplRowStages[row - 1]);
 }
 
 void select_fpl_leg(int leg) {
@@ -186,9 +188,7 @@ void select_fpl_leg(int leg) {
 }
 
 int fpl_ident_x(const RouteLeg& leg) {
-    for (const char* tag : {"SID", "SIDSTAR", "STAR", "APPR", "SIDAPPR", "STARAPPR", "SIDSTARAPPR"})
-        if (leg.tag == tag) return 116;
-    return 96;
+    return tag_is(leg.tag, {"SID", "SIDSTAR", "STAR", "APPR", "SIDAPPR", "STARAPPR", "SIDSTARAPPR"}) ? 116 : 96;
 }
 
 void draw_route_end(const Screen& screen, Route route, int y) {

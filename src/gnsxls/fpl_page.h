@@ -9,14 +9,31 @@ namespace corvane::gns {
 
 inline constexpr int kFplRows = 6;
 
-// The stages that the prompts of both route screens stand on.
-inline bool depart_offered() { return k(4) == 2; }
-inline bool arrive_offered() { return k(5) == 1; }
-inline bool approach_offered() { return k(5) == 2; }
-inline bool erase_offered() { return k(10) == 2; }
+// ---- Stages
+
+// The stage that selects each row, from row 1: L1 has one row, L2 and L3 two each, L4 one.
+inline constexpr LineStage kFplRowStages[kFplRows] = {{1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}};
+inline bool fpl_row_selected(int row) { return row >= 1 && row <= kFplRows && is_set(kFplRowStages[row - 1]); }
+
+// The prompts of both route screens. L4's second stage is DEPART?, L5's are ARRIVE? and APPROACH?. R4 offers SAVE FPL?
+// or SAVE PNL? at stage 2 on ACTIVE FPL, ATC RTE? at 1 on a stored plan. R5's first stage is the choice of the value
+// column on ACTIVE FPL and SELECT? on a stored plan, its second ERASE?.
+inline constexpr int kDepartLine = 4, kArrivalLine = 5, kSavePromptLine = 9, kColumnLine = 10;
+inline bool depart_offered() { return k(kDepartLine) == 2; }
+inline bool arrive_offered() { return k(kArrivalLine) == 1; }
+inline bool approach_offered() { return k(kArrivalLine) == 2; }
+inline bool save_offered() { return k(kSavePromptLine) == 2; }
+inline bool atc_route_offered() { return k(kSavePromptLine) == 1; }
+inline bool column_choice_open() { return k(kColumnLine) == 1; }
+inline bool select_offered() { return k(kColumnLine) == 1; }
+inline bool erase_offered() { return k(kColumnLine) == 2; }
+// COMPANY ROUTES shows its ORIGIN field while R2 has any stage.
+inline constexpr int kCompanyOriginLine = 7;
 
 // 0 when no row is selected.
 int selected_fpl_row();
+// Sets the stage of row 1 to 6 without clearing the others; any other row sets none.
+void select_fpl_row(int row);
 // Turns to the sub-page that lists this leg of the shown route, and selects its row.
 void select_fpl_leg(int leg);
 // The fixes of a procedure are indented.

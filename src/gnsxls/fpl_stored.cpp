@@ -21,8 +21,8 @@ int gnsxls_fpl_plan_number = 1;
 
 // ---- The list. Slots count from 0.
 
-int& stage_of_slot(int slot) { return k(kFirstListLine + slot / 2); }
-bool slot_selected(int slot) { return stage_of_slot(slot) == slot % 2 + 1; }
+int& stage_of_slot(int slot) { return k(stage_of_row_pair(kFirstListLine, slot).line); }
+bool slot_selected(int slot) { return is_set(stage_of_row_pair(kFirstListLine, slot)); }
 
 const StoredRoute* plan_in_slot(int slot) {
     return fpl_list_page + slot <= stored_fpl_filtered_count ? &stored_fpl_filtered[fpl_list_page + slot] : nullptr;
@@ -69,8 +69,6 @@ void draw_list(const Screen& screen) {
 }
 
 // ---- The open plan
-
-bool select_offered() { return k(10) == 1; }
 
 void forget_procedures() {
     SidId = SidTransId = StarId = StarTransId = ActApprId = ActApprTransId = kNoSelection;
@@ -146,7 +144,7 @@ void draw_plan_row(const Screen& screen, int row, int index) {
     const RouteLeg& leg = mod_route[index];
     const int y = row * kRowHeight;
     const bool editing = gnsxls_entry_mode == 1 && row == selected_fpl_row();
-    if (leg.tag == "APPR") screen.white(30, y, leg.note2);
+    if (tag_is(leg.tag, {"APPR"})) screen.white(30, y, leg.note2);
     screen.value_or_entry(kGreen, fpl_ident_x(leg), y, leg.ident, editing, 6);
     if (editing && gnsxls_fpl_clear_request == 1) screen.yellow(230, y, "DELETE?");
     if (index == 0) draw_route_end(screen, Route::Modified, y);
@@ -157,7 +155,7 @@ void draw_plan(const Screen& screen) {
         30, 0, format("FLIGHT PLAN %d  %d/%d", gnsxls_fpl_plan_number, gnsxls_fpl_plan_subpage, gnsxls_fpl_plan_pages));
     for (int row = 1; row <= kFplRows; ++row)
         if (const auto leg = stored_plan_leg_in_row(row)) draw_plan_row(screen, row, *leg);
-    screen.prompt(300, 280, "ATC RTE", k(9) == 1);
+    screen.prompt(300, 280, "ATC RTE", atc_route_offered());
     screen.prompt(320, 320, "SELECT", select_offered());
     draw_route_prompts(screen);
 }
@@ -189,7 +187,7 @@ void draw_stored_fpl(const Screen& screen) { stored_plan_open() ? draw_plan(scre
 void draw_company_routes(const Screen& screen) {
     screen.white(100, 0, "COMPANY ROUTES");
     screen.yellow(30, 80, "ORIGIN:");
-    if (k(7) != 0) screen.field(96, 80, gnsxls_entry, 6);
+    if (k(kCompanyOriginLine) != 0) screen.field(96, 80, gnsxls_entry, 6);
     screen.yellow(350, 80, "------");
     screen.magenta(30, 120, "DESTINATION:");
     screen.magenta(350, 120, "------");

@@ -6,6 +6,7 @@
 #include "fms/samples.h"
 #include "frame/config.h"
 #include "frame/util.h"
+#include "gnsxls/initialization_page.h"
 #include "gnsxls/page_kit.h"
 #include "navdb/navdb.h"
 
@@ -64,7 +65,7 @@ void finish_turning_off() {
 void finish_self_test() {
     gns_st_cnt = 0;
     gnsxls_mode = kGnsxlsOn;
-    k(8) = 1;
+    k(kIdentLine) = 1;
     start_editing();
     FindNearestAirport();
     if (nearest_apt_ident != kNoSelection) gnsxls_entry = nearest_apt_ident;

@@ -1,4 +1,6 @@
 // HEADING VECTOR: sends a heading, or finds where that heading meets a course to a fix of the route.
+#include "gnsxls/heading_vector_page.h"
+
 #include "fms/executive.h"
 #include "fms/guidance_state.h"
 #include "fms/magnetic.h"
@@ -12,7 +14,6 @@ namespace {
 
 using namespace gns;
 
-constexpr int kHeadingLine = 2, kActionLine = 3, kToLine = 4, kCourseLine = 9;
 constexpr int kDeadAhead = 1, kOffHeading = 7;  // deg between the heading and the bearing to a point
 
 int gnsxls_hdgvec_confirmed = kHdgvecCancel;
@@ -73,7 +74,7 @@ void activate_intercept() {
 // ---- Keys
 
 void offer_to_leg(int leg) {
-    k(kToLine) = 1;
+    k(kWaypointLine) = 1;
     gnsxls_hdgvec_to_leg = leg;
     gnsxls_entry = FlightPlan[leg].ident;
 }
@@ -87,7 +88,7 @@ void handle_line_key() {
             if (!cycle_stage(kActionLine, 1)) gnsxls_hdgvec_suffix.clear();
             break;
         case GnsxlsLsk::L4: {
-            const bool opening = !is_open(kToLine);
+            const bool opening = !is_open(kWaypointLine);
             ClearGnsxlsLineFlags();
             if (opening && flight_plan_last >= 1 && has_active_leg()) offer_to_leg(stpos);
         }
@@ -151,7 +152,7 @@ void handle_enter() {
         enter_heading();
     else if (is_open(kActionLine))
         enter_action();
-    else if (is_open(kToLine))
+    else if (is_open(kWaypointLine))
         enter_to_waypoint();
     else if (is_open(kCourseLine))
         enter_course();
@@ -179,8 +180,8 @@ void draw(const Screen& screen) {
         screen.green(30, 160, action_text(gnsxls_hdgvec_confirmed));
 
     screen.magenta(30, 240, "TO");
-    screen.value_or_entry(kMagenta, 80, 240, gnsxls_hdgvec_to_ident, is_open(kToLine), 6);
-    if (intercept_failed && !is_open(kToLine)) screen.yellow(30, 270, "NO COURSE INTERCEPT");
+    screen.value_or_entry(kMagenta, 80, 240, gnsxls_hdgvec_to_ident, is_open(kWaypointLine), 6);
+    if (intercept_failed && !is_open(kWaypointLine)) screen.yellow(30, 270, "NO COURSE INTERCEPT");
     screen.green(270, 240, "DTK");
     screen.value_or_entry(kGreen, 360, 240, intercept_course == -1 ? "---" : format("%03.0f", intercept_course),
                           is_open(kCourseLine), 6);
@@ -193,7 +194,7 @@ void draw(const Screen& screen) {
 void GnsxlsHeadingVectorPage(const DisplaySurface& surface, Canvas& canvas) {
     handle_line_key();
     if (gnsxls_enter_key) handle_enter();
-    if (gnsxls_clear_key && is_open(kToLine) && gnsxls_hdgvec_to_leg < flight_plan_last)
+    if (gnsxls_clear_key && is_open(kWaypointLine) && gnsxls_hdgvec_to_leg < flight_plan_last)
         offer_to_leg(gnsxls_hdgvec_to_leg + 1);
     draw(Screen(surface, canvas));
 }

@@ -1,4 +1,6 @@
 // HOLDING PATTERN: creates, changes or cancels the hold at the leg that was selected on the FPL page.
+#include "gnsxls/holding_pattern_page.h"
+
 #include "fms/holds.h"
 #include "gnsxls/page_kit.h"
 
@@ -6,8 +8,6 @@ namespace corvane {
 namespace {
 
 using namespace gns;
-
-constexpr int kInboundLine = 7, kTurnLine = 8, kLegLine = 9, kExitLine = 10;
 
 int hold_field_fresh = 0;  // 1: the next digit or CLR first blanks the field just opened
 

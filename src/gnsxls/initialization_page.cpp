@@ -1,4 +1,6 @@
 // INITIALIZATION: the departure airport and its position, to be confirmed before the page keys work.
+#include "gnsxls/initialization_page.h"
+
 #include "files/files.h"
 #include "files/state.h"
 #include "fms/guidance_state.h"
@@ -9,8 +11,6 @@ namespace corvane {
 namespace {
 
 using namespace gns;
-
-constexpr int kIdentLine = 8, kPosLine = 9;
 
 // Opens the stored plans from this airport or, when there are none, a new plan.
 void confirm_position() {

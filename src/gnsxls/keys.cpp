@@ -7,7 +7,10 @@
 #include "fms/magnetic.h"
 #include "fms/route.h"
 #include "gnlu/state.h"
-#include "gnsxls/page_kit.h"
+#include "gnsxls/fpl_page.h"
+#include "gnsxls/heading_vector_page.h"
+#include "gnsxls/navigation_page.h"
+#include "gnsxls/tune_page.h"
 
 namespace corvane {
 namespace {
@@ -94,15 +97,27 @@ void offer_new_hold(const RouteLeg& before, const RouteLeg& fix) {
     hold_leg_kind = kHoldByTime;
 }
 
-// Each column has nine rows: the top key serves the first, and each of the others two.
+// The stage that marks each row of a DIRECT sub-page, in its left and right columns: the top key of a side serves one
+// row, at its second stage, and each of the others two.
+constexpr int kDirectRowsPerColumn = kDirectLegsPerPage / 2;
+constexpr LineStage kDirectRowMarks[2][kDirectRowsPerColumn] = {
+    {{1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}, {4, 2}, {5, 1}, {5, 2}},
+    {{6, 2}, {7, 1}, {7, 2}, {8, 1}, {8, 2}, {9, 1}, {9, 2}, {10, 1}, {10, 2}},
+};
+constexpr LineStage kDirectTargetMark{1, 1};  // the target outside the route, above the legs
+
 void mark_active_leg_in_direct_list() {
-    if (stpos == kDirectToSlot) {
-        k(1) = 1;
-        return;
-    }
+    if (stpos == kDirectToSlot) return set_stage(kDirectTargetMark);
     gnsxls_direct_subpage = stpos / kDirectLegsPerPage + 1;
-    const int slot = stpos % kDirectLegsPerPage, column = slot / 9, row = slot % 9;
-    k(5 * column + 1 + (row + 1) / 2) = 2 - row % 2;
+    const int slot = stpos % kDirectLegsPerPage;
+    set_stage(kDirectRowMarks[slot / kDirectRowsPerColumn][slot % kDirectRowsPerColumn]);
+}
+
+// A row below the first.
+bool lower_fpl_row_selected() {
+    for (int row = 2; row <= kFplRows; ++row)
+        if (fpl_row_selected(row)) return true;
+    return false;
 }
 
 void offer_direct_leg() {
@@ -118,7 +133,7 @@ void offer_direct_leg() {
 void gnsxls_key_nav() {
     if (!begin_page_key()) return;
     if (!open_or_step(GnsxlsPageId::Navigation, gnsxls_nav_subpage, kGnsxlsNavPages) || has_active_leg()) return;
-    k(1) = 1;
+    k(kFromLine) = 1;
     if (flight_plan_last >= 1) {
         gnsxls_nav_from_leg = 0;
         start_editing(FlightPlan[0].ident);
@@ -167,7 +182,7 @@ void gnsxls_key_plan() {
 
 void gnsxls_key_hdg() {
     if (!begin_page_key()) return;
-    k(2) = 1;
+    k(kHeadingLine) = 1;
     start_editing();
     gnsxls_hdgvec_suffix.clear();
     intercept_failed = intercept_pending = 0;
@@ -182,7 +197,7 @@ void gnsxls_key_tune() {
     if (!fms_initialization) return;
     open_or_step(GnsxlsPageId::Tune, gnsxls_tune_subpage, kTuneXpdrAdfPage);
     if (gnsxls_tune_subpage != kTuneCommPage) return;
-    set_only_stage(8, 1);
+    set_only_stage(kCommPresetOpen);
     start_editing(kNoSelection);
 }
 
@@ -194,8 +209,7 @@ void gnsxls_key_direct() {
 
 void gnsxls_key_hold() {
     const int leg = mod_route_stpos;
-    const bool row_selected = k(2) >= 1 || k(3) >= 1 || k(4) == 1;
-    if (!showing_active_fpl() || !row_selected || leg < 1 || leg > flight_plan_last) return;
+    if (!showing_active_fpl() || !lower_fpl_row_selected() || leg < 1 || leg > flight_plan_last) return;
     CopyActiveToModRoute();
     mod_route_stpos = leg;
     if (const int number = mod_route[leg].hold_no)

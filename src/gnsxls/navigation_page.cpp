@@ -1,4 +1,6 @@
 // NAVIGATION: the active leg and its guidance values on four sub-pages, and the choice of another leg.
+#include "gnsxls/navigation_page.h"
+
 #include <utility>
 
 #include "autoflight/state.h"
@@ -15,7 +17,6 @@ namespace {
 
 using namespace gns;
 
-constexpr int kFromLine = 1, kToLine = 2, kEtaAltLine = 7, kLnavLine = 10;
 constexpr int kCursorCells = 5;
 constexpr double kSlowestTimedSpeed = 60;  // kt
 

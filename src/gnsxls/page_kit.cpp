@@ -51,6 +51,12 @@ int cycle_stage(int line, int highest) {
     return k(line);
 }
 
+bool any_stage_set(int first, int last) {
+    for (int line = first; line <= last; ++line)
+        if (k(line)) return true;
+    return false;
+}
+
 int page_count(int items, int per_page) { return std::max(1, (items + per_page - 1) / per_page); }
 int previous_page(int page, int pages) { return page > 1 ? page - 1 : pages; }
 int next_page(int page, int pages) { return page < pages ? page + 1 : 1; }
@@ -110,13 +116,6 @@ void return_to_fpl() {
     gnsxls_page = GnsxlsPageId::Fpl;
     gnsxls_fpl_column = gnsxls_fpl_column_saved;
     ClearGnsxlsLineFlags();
-}
-
-void select_fpl_row(int row) {
-    if (row == 1)
-        k(1) = 1;
-    else if (row >= 2 && row <= 6)
-        k(row / 2 + 1) = row % 2 + 1;
 }
 
 void start_new_plan() {

@@ -20,10 +20,21 @@ namespace corvane::gns {
 
 // Line stage 1 to 10.
 inline int& k(int line) { return gnsxls_line_stage[line]; }
+// One stage of one line, where a page gives each of its rows or lists one.
+struct LineStage {
+    int line, stage;
+};
+inline bool is_set(LineStage stage) { return k(stage.line) == stage.stage; }
+inline void set_stage(LineStage stage) { k(stage.line) = stage.stage; }
+// In a list whose keys from `first_line` on serve two rows each, the stage that marks a row, from 0.
+constexpr LineStage stage_of_row_pair(int first_line, int row) { return {first_line + row / 2, row % 2 + 1}; }
+// True when a line from `first` to `last` has any stage.
+bool any_stage_set(int first, int last);
 // The stage that usually goes with a line key: 1 to 5 on the left, 6 to 10 on the right.
 constexpr int line_of_key(int key) { return key >= GnsxlsLsk::R1 ? key - 1 : key; }
 // Clears the line flags and then sets this one stage.
 void set_only_stage(int line, int stage);
+inline void set_only_stage(LineStage stage) { set_only_stage(stage.line, stage.stage); }
 // Clears the line flags and steps the stage from what it was: 0, 1, ... `highest`, 0. Returns the new stage.
 int cycle_stage(int line, int highest = 2);
 
@@ -61,8 +72,6 @@ inline bool has_active_leg() { return stpos >= 1 && stpos != kNoActiveLeg; }
 inline Route shown_route() { return gnsxls_fpl_view == kFplViewActive ? Route::Active : Route::Modified; }
 // Opens the FPL page with its confirmed value column, and clears the line flags.
 void return_to_fpl();
-// The stage of the FPL page's row 1 to 6; any other row sets none.
-void select_fpl_row(int row);
 // Makes the active route a lone "******" row, and presses L1 on it.
 void start_new_plan();
 // Steers for leg stpos from the present position.

@@ -8,7 +8,6 @@ namespace {
 
 using namespace gns;
 
-constexpr int kPositionLine = 8;
 constexpr char kNotBegun[] = "----------";
 constexpr std::initializer_list<int> kLatCells = {2, 3, 5, 6, 8, 9}, kLonCells = {1, 2, 3, 5, 6, 8, 9};
 

@@ -47,8 +47,8 @@ void draw_labelled_line(const Screen& screen, int y, const char* label, const st
 }
 
 void leave_shared_fix(std::string& tag, std::string_view procedure) {
-    for (const char* shared : {"SIDSTAR", "SIDAPPR", "STARAPPR", "SIDSTARAPPR"})
-        if (tag == shared && contains(tag, procedure)) tag.erase(tag.find(procedure), procedure.size());
+    if (tag_is(tag, {"SIDSTAR", "SIDAPPR", "STARAPPR", "SIDSTARAPPR"}) && contains(tag, procedure))
+        tag.erase(tag.find(procedure), procedure.size());
 }
 
 }  // namespace
@@ -59,12 +59,13 @@ void open_list_at_top(ListStage list) {
 }
 
 void offer_list(ListStage list) {
-    open_list_at_top(list);
-    k(3) = 1;
+    open_list(list);
+    highlight_first_row();
 }
 
-void reset_stages(std::initializer_list<int> lines) {
-    for (int line : lines) k(line) = 0;
+void reset_left_stages(int first, int kept) {
+    for (int line = first; line <= kLastLeftLine; ++line)
+        if (line != kept) k(line) = 0;
 }
 
 void reset_row_stages() {
@@ -128,7 +129,7 @@ void erase_procedure_legs(std::string_view procedure) {
         if (active && bod_pos == i) bod_pos = flight_plan_last;
         std::string& tag = route_leg(route, i).tag;
         leave_shared_fix(tag, procedure);
-        if (tag == procedure && i < route_last(route)) remove_leg(route, i, active ? &stpos : nullptr);
+        if (tag_is(tag, {procedure}) && i < route_last(route)) remove_leg(route, i, active ? &stpos : nullptr);
     }
     if (!active) return;
     FollowActiveLeg();
@@ -172,8 +173,8 @@ void draw_procedure_waypoints(const Screen& screen, const char* heading, const P
         if (with_roles) screen.white(x, y, format("%-3s", fix.role.c_str()));
         screen.green(with_roles ? x + 80 : x, y, fix.ident);
     }
-    screen.prompt(30, 360, "SELECT", k(5) != 0);
-    screen.prompt(320, 360, "ERASE", k(10) != 0);
+    screen.prompt(30, 360, "SELECT", k(kSelectLine) != 0);
+    screen.prompt(320, 360, "ERASE", k(kEraseLine) != 0);
 }
 
 void show_choice_list(const Screen& screen, const ChoiceList& list, int page, int left_x) {

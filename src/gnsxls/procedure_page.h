@@ -9,23 +9,29 @@
 
 namespace corvane::gns {
 
-// ---- Stages. R1 has the airport and the runway; R2 has the two lines below them.
+// ---- Stages. L1 and L2 have no role here. L3 to L5 and R3 to R5 serve two rows each of the open list, L3 the first
+// two; while the waypoints are shown, L5 is SELECT and R5 ERASE. R1 has the airport and the runway; R2 has the two
+// lines below them.
 
-inline constexpr int kAirportLine = 6, kChoiceLine = 7;
+inline constexpr int kFirstLeftLine = 1, kFirstRowsLine = 3, kSelectLine = 5, kLastLeftLine = 5;
+inline constexpr int kAirportLine = 6, kChoiceLine = 7, kEraseLine = 10;
 inline constexpr int kEditingAirport = 1;
 
-struct ListStage {
-    int line, stage;
-};
+using ListStage = LineStage;
 inline constexpr ListStage kRunwayList{kAirportLine, 2}, kUpperList{kChoiceLine, 1}, kLowerList{kChoiceLine, 2};
 
 inline bool editing_airport() { return k(kAirportLine) == kEditingAirport; }
-inline bool is_open(ListStage list) { return k(list.line) == list.stage; }
-inline bool select_armed() { return k(5) == 1; }
-inline bool erase_armed() { return k(10) == 1; }
-inline void arm_select() { k(5) = 1; }
+inline bool is_open(ListStage list) { return is_set(list); }
+inline bool select_armed() { return k(kSelectLine) == 1; }
+inline bool erase_armed() { return k(kEraseLine) == 1; }
+inline void arm_select() { k(kSelectLine) = 1; }
 
-inline void open_list(ListStage list) { k(list.line) = list.stage; }
+inline void open_list(ListStage list) { set_stage(list); }
+// L3 at its upper row.
+inline void highlight_first_row() {
+    k(kFirstRowsLine) = 1;
+    gnsxls_proc_row = 1;
+}
 // With row 1 highlighted; L3 then still starts at that row.
 void open_list_at_top(ListStage list);
 // As if L3 had highlighted row 1.
@@ -33,7 +39,8 @@ void offer_list(ListStage list);
 
 // ---- Keys
 
-void reset_stages(std::initializer_list<int> lines);
+// Clears the stages of the left lines from `first` to L5, all but the one kept.
+void reset_left_stages(int first = kFirstLeftLine, int kept = 0);
 void reset_row_stages();
 // L3 to L5 and R3 to R5 serve two rows each.
 bool row_key_pressed();

@@ -1,4 +1,6 @@
 // TUNE: COMM 1, NAV 1 with its station, the transponder and the ADF.
+#include "gnsxls/tune_page.h"
+
 #include "cockpit/radio_controls.h"
 #include "fms/samples.h"
 #include "frame/sim_vars.h"
@@ -10,29 +12,29 @@ namespace {
 using namespace gns;
 
 struct RadioField {
-    int key, stage;  // its line key, and that key's stage while the field is open
+    LineStage open_at;  // the line of its key, and that line's stage while the field is open
     TunedRadio radio;
     std::string (*offered)();
 
-    bool open() const { return k(line_of_key(key)) == stage; }
+    bool open() const { return is_set(open_at); }
 };
 
-constexpr RadioField kComm{GnsxlsLsk::R3, 1, TunedRadio::Com1, [] { return std::string(kNoSelection); }};
-constexpr RadioField kNav{GnsxlsLsk::R2, 2, TunedRadio::Nav1, [] { return format("%3.2f", fsv.nav1_freq()); }};
-constexpr RadioField kXpdr{GnsxlsLsk::R2, 2, TunedRadio::Transponder, [] { return format("%4.0f", fsv.xpdr_code()); }};
-constexpr RadioField kAdf{GnsxlsLsk::R3, 2, TunedRadio::Adf, [] { return format("%3.1f", fsv.adf_frequency()); }};
+constexpr RadioField kComm{kCommPresetOpen, TunedRadio::Com1, [] { return std::string(kNoSelection); }};
+constexpr RadioField kNav{kNavFreqOpen, TunedRadio::Nav1, [] { return format("%3.2f", fsv.nav1_freq()); }};
+constexpr RadioField kXpdr{kXpdrCodeOpen, TunedRadio::Transponder, [] { return format("%4.0f", fsv.xpdr_code()); }};
+constexpr RadioField kAdf{kAdfFreqOpen, TunedRadio::Adf, [] { return format("%3.1f", fsv.adf_frequency()); }};
 
 void turn_subpage() {
     if (!gnsxls_prev_key && !gnsxls_next_key) return;
     gnsxls_tune_subpage = (gnsxls_prev_key ? previous_page : next_page)(gnsxls_tune_subpage, kTuneXpdrAdfPage);
     ClearGnsxlsLineFlags();
-    if (gnsxls_tune_subpage == kTuneCommPage) k(line_of_key(kComm.key)) = kComm.stage;
+    if (gnsxls_tune_subpage == kTuneCommPage) set_stage(kComm.open_at);
 }
 
 void handle_line_key(const RadioField& field) {
-    if (gnsxls_lsk_pressed != field.key) return;
-    const int line = line_of_key(field.key);
-    set_only_stage(line, k(line) ? 0 : field.stage);
+    const int line = field.open_at.line;
+    if (line_of_key(gnsxls_lsk_pressed) != line) return;
+    set_only_stage(line, k(line) ? 0 : field.open_at.stage);
     if (field.open()) start_editing(field.offered());
 }
 
@@ -52,7 +54,7 @@ void draw_comm(const Screen& screen) {
     screen.cyan(50, 120, "ACTIVE");
     screen.cyan(375, 120, format("%3.2f", fsv.com_freq()));
     screen.green(50, 160, "PRESET");
-    screen.value_or_entry(kGreen, 375, 160, kNoSelection, k(line_of_key(kComm.key)) != 0, 5);
+    screen.value_or_entry(kGreen, 375, 160, kNoSelection, k(kComm.open_at.line) != 0, 5);
     screen.white(470, 175, ">");
 }
 

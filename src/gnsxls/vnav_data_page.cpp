@@ -14,8 +14,6 @@ namespace {
 
 using namespace gns;
 
-constexpr int kAltitudesLine = 7, kAngleLine = 8;
-constexpr int kCruiseAltStage = 1, kTransLevelStage = 2;
 constexpr int kLowestCruiseAlt = 1000;  // ft
 
 double gnsxls_default_fpa = 3.0;  // deg

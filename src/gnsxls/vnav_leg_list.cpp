@@ -54,7 +54,7 @@ Rows list_rows() {
 
 void take_entry() {
     if (parse_int(gnsxls_entry) != 0 || erase_is_asked()) {
-        if (k(7) || k(8) || k(9) || k(10)) enter_leg_altitude(FlightPlan[vnav_edit_leg]);
+        if (any_stage_set(kFirstLine, kLastLine)) enter_leg_altitude(FlightPlan[vnav_edit_leg]);
         renew_vnav_target();
         renew_vertical_profile();
     }
@@ -102,7 +102,7 @@ void run_vnav_leg_list(const Screen& screen, bool enter) {
     if (gnsxls_lsk_pressed >= GnsxlsLsk::R2 && gnsxls_lsk_pressed <= GnsxlsLsk::R5)
         press_row_key(rows, line_of_key(gnsxls_lsk_pressed));
     for (int row = 0; row < kVnavRowsPerPage; ++row)
-        draw_row(screen, rows[row], 80 + kRowHeight * row, k(kFirstLine + row / 2) == row % 2 + 1);
+        draw_row(screen, rows[row], 80 + kRowHeight * row, is_set(stage_of_row_pair(kFirstLine, row)));
 }
 
 }  // namespace corvane::gns

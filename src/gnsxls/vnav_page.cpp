@@ -39,7 +39,7 @@ void draw_head(const Screen& screen) {
 }
 
 void open_data_page() {
-    set_only_stage(7, 1);
+    set_only_stage(kAltitudesLine, kCruiseAltStage);
     start_editing(cruise_alt < 1 ? "------" : format("%d", cruise_alt));
     gnsxls_page = GnsxlsPageId::VnavData;
 }

@@ -7,6 +7,12 @@ namespace corvane::gns {
 
 inline constexpr int kVnavRowsPerPage = 7;
 
+// ---- Stages. On the summary R2 edits the target's altitude while it is at 1. VNAV DATA, which the DATA prompt opens,
+// edits the cruise altitude and the transition level on R2 and the default flight-path angle on R3.
+inline constexpr int kTargetLine = 7;
+inline constexpr int kAltitudesLine = 7, kAngleLine = 8;
+inline constexpr int kCruiseAltStage = 1, kTransLevelStage = 2;
+
 // Opens the entry line with the leg's altitude, and sets this stage alone.
 void edit_leg_altitude(const RouteLeg& leg, int line, int stage);
 // The CLR key has put the question on the entry line.

@@ -6,7 +6,6 @@
 namespace corvane::gns {
 namespace {
 
-constexpr int kTargetLine = 7;
 constexpr double kSteepestTodRate = 4000, kDefaultTodRate = 1800;  // ft/min
 
 double vnav_tod_rate = 0;  // ft/min, down from the cruise altitude to the target leg

@@ -6,8 +6,12 @@
 namespace corvane::gns {
 
 inline constexpr int kFlyoverLine = 10;
+// PILOT ENTERED WPT takes its position while R3 is at stage 1; the FPL page opens it so.
+inline constexpr int kPositionLine = 8;
 
 inline bool flyover_selected() { return k(kFlyoverLine) == 1; }
+// DATABASE WPT's DIRECTION field, for the DIRECT page, has the same line's second stage.
+inline bool direction_selected() { return k(kFlyoverLine) == 2; }
 void press_flyover_key();
 // ENTER turns the stored choice over, whatever the field shows.
 void enter_on_flyover();

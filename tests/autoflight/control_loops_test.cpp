@@ -41,6 +41,7 @@ void start_vnav_descent(double altitude) {
     vs_sampled = -2000;
 }
 
+// The climb's bands lie 0.5 kt further out than the descent's, as the last two cases show.
 TEST_F(Autoflight, SpeedOnPitchTradesSpeedErrorAndTrendForVerticalSpeed) {
     const struct {
         double target_alt, vs, ias, trend;
@@ -51,6 +52,7 @@ TEST_F(Autoflight, SpeedOnPitchTradesSpeedErrorAndTrendForVerticalSpeed) {
         {9000, 2000, 230, -0.2, 34, 1250},   {9000, 2000, 255, -0.1, 3, 2000},   {9000, 200, 245, -0.1, 4, 100},
         {5600, 2000, 250.5, 0.2, 8, 1800},   {1000, -2000, 230, -2, 400, -3200}, {1000, -2000, 270, 0.2, 311, -1325},
         {1000, -2000, 245, -0.1, 14, -3600}, {1000, -8400, 230, 0, 314, -8500},  {1000, -2000, 250.5, 0, 19, -2000},
+        {9000, 2000, 258.7, 0.2, 1, 2575},   {1000, -500, 251.5, 0.2, 11, -25},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.code);
@@ -118,6 +120,17 @@ TEST_F(Autoflight, ClassicSpeedOnPitchCapturesOnlyAnArmedAltitude) {
     EXPECT_FALSE(flch);
     EXPECT_TRUE(vs_hold_mode);
     EXPECT_FALSE(spd_hold_mode);
+}
+
+TEST_F(Autoflight, ClassicSpeedOnPitchLowersTheNoseLessWhenALittleSlowAndSlowing) {
+    classic_series = alt_arm_state = 1;
+    target_ias = 250;
+    alt_selected_sampled = 1000;
+    vs_sampled = -2000;
+    fly_at(245, -0.1);
+    ProcessSpdHoldClassic();
+    EXPECT_EQ(g_vs_chg, 14);
+    EXPECT_NEAR(spd_hold_vs, -2000 - 600 - 187.5, 0.01);
 }
 
 TEST_F(Autoflight, ThrustHoldHurriesOnTheGroundAndNeverSetsReverse) {

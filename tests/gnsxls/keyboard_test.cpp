@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "fms/samples.h"
+#include "gnsxls/fpl_page.h"
 #include "gnsxls/keys.h"
-#include "gnsxls/page_kit.h"
+#include "gnsxls/tune_page.h"
 
 namespace corvane {
 namespace {
@@ -48,7 +49,7 @@ TEST(GnsxlsEntry, TakesTheShapeOfItsField) {
     for (const auto& c : cases) {
         gnsxls_page = c.page;
         gnsxls_tune_subpage = c.tune_subpage;
-        set_only_stage(8, c.tune_subpage == kTuneXpdrAdfPage ? 2 : 0);
+        set_only_stage(kAdfFreqOpen.line, c.tune_subpage == kTuneXpdrAdfPage ? kAdfFreqOpen.stage : 0);
         gnsxls_entry = c.before;
         gnsxls_entry_mode = 1;
         type(c.keys);
@@ -85,7 +86,7 @@ TEST(GnsxlsKeys, HoldNeedsAFixAndOffersItsInboundCourse) {
     lay_route(3);
     stpos = 1;
     mag_var_used = 10;
-    k(2) = 1;
+    select_fpl_row(2);
     for (const int leg : {0, 4, kDirectToSlot}) {
         mod_route_stpos = leg;
         gnsxls_key_hold();

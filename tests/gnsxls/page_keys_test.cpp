@@ -5,7 +5,7 @@
 
 #include "gnlu/state.h"
 #include "gnsxls/keys.h"
-#include "gnsxls/page_kit.h"
+#include "gnsxls/tune_page.h"
 
 namespace corvane {
 namespace {
@@ -33,7 +33,7 @@ TEST(GnsxlsPageKeys, StepTheirSubPagesRoundAndStartAgainFromAnotherPage) {
     gnsxls_entry = "123.45";
     gnsxls_key_tune();
     EXPECT_EQ(gnsxls_tune_subpage, 1);
-    EXPECT_EQ(k(8), 1);
+    EXPECT_TRUE(is_set(kCommPresetOpen));
     EXPECT_EQ(gnsxls_entry, "------");
 
     gnsxls_key_plan();

@@ -5,6 +5,8 @@
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
 #include "frame/state.h"
+#include "gnsxls/fpl_page.h"
+#include "gnsxls/heading_vector_page.h"
 #include "gnsxls/keys.h"
 #include "gnsxls/procedure_page.h"
 
@@ -101,7 +103,7 @@ TEST(GnsxlsProcedures, RowKeysReachEveryRowOfALongList) {
 
 void hold_at(int leg, std::initializer_list<int> keys) {
     gnsxls_page = GnsxlsPageId::Fpl;
-    gns::k(2) = 1;
+    gns::select_fpl_row(2);
     mod_route_stpos = leg;
     gnsxls_key_hold();
     press(GnsxlsHoldingPatternPage, keys);
@@ -170,13 +172,13 @@ TEST(GnsxlsHeadingVector, TakesOnlyACourseThatIsANumber) {
         fly_route({"", "", ""}, 1);
         gnsxls_key_hdg();
         press(GnsxlsHeadingVectorPage, {'4', '0', kEnter, kClear, kEnter, kEnter});
-        ASSERT_EQ(gns::k(9), 1);
+        ASSERT_EQ(gns::k(gns::kCourseLine), 1);
         intercept_course = 7;
         if (!*c.typed) gnsxls_entry.clear();
         for (const char* typed = c.typed; *typed; ++typed) press(GnsxlsHeadingVectorPage, {*typed});
         press(GnsxlsHeadingVectorPage, {kEnter});
         EXPECT_EQ(intercept_course, c.course) << '"' << c.typed << '"';
-        EXPECT_EQ(gns::k(9), 0);
+        EXPECT_EQ(gns::k(gns::kCourseLine), 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "gnlu/state.h"
 #include "gnsxls/fpl_page.h"
 #include "gnsxls/keys.h"
+#include "gnsxls/navigation_page.h"
 #include "navdb/state.h"
 
 namespace corvane {
@@ -155,7 +156,7 @@ TEST(GnsxlsNavigation, TheLnavChoiceStepsFromWhatIsOn) {
         }
         enter_on(GnsxlsNavigationPage);
         EXPECT_EQ(lnav, c.lnav_after) << c.lnav_before << " with " << c.clears << " clears";
-        EXPECT_EQ(gnsxls_line_stage[10], 0);
+        EXPECT_EQ(gns::k(gns::kLnavLine), 0);
     }
 }
 

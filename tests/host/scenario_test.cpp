@@ -44,11 +44,49 @@ TEST(Scenario, FailuresSayWhereAndWhat) {
         {"click PANEL throw", "t:1: a module reported a fault: probe exception"},
         {"budget \"figure\" 2 <= 1", "budgets missed: 1"},
         {"write ../outside \"text\"", "t:1: ../outside is outside the root"},
+        {"expect var probe_input = 2 * (1 + 1)", "t:1: brackets are not supported"},
+        {"set lat (52 - 1)", "t:1: brackets are not supported"},
+        {"expect text CANVAS at 0 (140)", "t:1: brackets are not supported"},
+        {"run (1 + 1) s", "t:1: brackets are not supported"},
+        {"run 2 * 3", "t:1: expected a duration such as 5s, 2min or 3f, not \"2 * 3\""},
+        {"mark\nset var probe_input event_value 66042", "t:2: event_value 66042 is nothing"},
+        {"expect screen CANVAS", "t:1: screen CANVAS needs =, != or contains"},
     };
     for (const auto& [script, message] : cases) {
         const std::string failure = failure_of(script);
         EXPECT_NE(failure.find(message), std::string::npos) << script << "\ngave: " << failure;
     }
+}
+
+// What print and say write, after the same prelude.
+std::string output_of(const std::string& script) {
+    testing::internal::CaptureStdout();
+    const std::string failure = failure_of(script);
+    const std::string output = testing::internal::GetCapturedStdout();
+    return failure == "passed" ? output : failure;
+}
+
+TEST(Scenario, PrintAndSayShowWhatIsThere) {
+    const std::pair<const char*, const char*> cases[] = {
+        // Any subject on its own, a text too; a comparison still shows its subjects.
+        {"set var probe_input 0\nrun 1f\nprint shown_elements PANEL",
+         "shown_elements PANEL is \"background needle string slider drum sprite sender echo\"\n"},
+        {"print screen CANVAS in 0 165 399 185", "screen CANVAS in 0 165 399 185 is \"DIRECT -1250.5 95.4 LNAV1\"\n"},
+        {"set var probe_input 2\nrun 1f\nprint string PANEL string = \"1\"", "string PANEL string is \"2.0\"\n"},
+        // Only what the filter lets through is listed.
+        {"print text CANVAS color green",
+         "text CANVAS color green is 2; drawn:\n    \"DIRECT\" at 0.0 168.0 size 33 color 0xFF00FA00 green\n"
+         "    \"LNAV1\" at 310.0 180.0 size 18 color 0xFF00FA00 green\n"},
+        {"print shape CANVAS dashed color magenta", "shape CANVAS dashed color magenta is 0; nothing drawn\n"},
+        // The text of a subject that has a number too.
+        {"mark\nsend PauseOn\nsay \"sent\" text_of events\nprint text_of events",
+         "0:00:00 sent PauseOn\ntext_of events is \"PauseOn\"; recorded: [PauseOn]\n"},
+        // Up to ten significant digits, a whole number whole.
+        {"say 36.75 170.5 49.97 1 / 3 2 * 1000000000000 0.1 + 0.2 -1 * 0 event_value 66042",
+         "0:00:00 36.75 170.5 49.97 0.3333333333 2000000000000 0.3 0 nothing\n"},
+        {"set var probe_input 2 / 3\nprint var probe_input", "var probe_input is 0.6666666667\n"},
+    };
+    for (const auto& [script, output] : cases) EXPECT_EQ(output_of(script), output) << script;
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ std::string published_targets() {
 }
 
 Subject tcas_target(Words& words) {
-    const int index = words.integer("record");
+    const int index = read_integer(words, "record");
     const std::string name = words.text("field");
     const TargetField* field = std::ranges::find(kTargetFields, name, &TargetField::name);
     if (field == std::end(kTargetFields)) throw Failure("a TCAS record has no field " + name);

@@ -26,7 +26,7 @@ int queued = 0;
 }  // namespace
 
 void post_key_event(KeyEvent event, uint32_t value, bool from_pilot) {
-    const SentEvent sent{event, static_cast<int32_t>(value), world.tick, from_pilot};
+    const SentEvent sent{event, static_cast<int32_t>(value), world.tick, from_pilot, ++world.records};
     if (world.recording) sent_events.push_back(sent);
     queue.push_back(sent);
     ++queued;

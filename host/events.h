@@ -13,6 +13,7 @@ struct SentEvent {
     int32_t value;
     int64_t tick;
     bool from_pilot;
+    int64_t order;  // among key events and FSUIPC writes
 };
 
 inline std::vector<SentEvent> sent_events;

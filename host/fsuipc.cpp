@@ -41,7 +41,7 @@ void carry_out(const Request& request) {
     aircraft::write_offset(request.offset, {bytes, request.size});
     uint64_t value = 0;
     std::memcpy(&value, bytes, std::min<size_t>(request.size, sizeof value));
-    if (world.recording) offset_writes.push_back({request.offset, request.size, value, world.tick});
+    if (world.recording) offset_writes.push_back({request.offset, request.size, value, world.tick, ++world.records});
 }
 
 int32_t open_link(uint32_t buffer_size) {

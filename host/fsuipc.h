@@ -12,6 +12,7 @@ struct OffsetWrite {
     uint32_t offset, size;
     uint64_t value;  // the first eight bytes
     int64_t tick;
+    int64_t order;  // among key events and FSUIPC writes
 };
 
 inline std::vector<OffsetWrite> offset_writes;

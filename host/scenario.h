@@ -8,12 +8,13 @@
 
 namespace corvane::host {
 
-// Empty members stand for the defaults: sample/, out/ and the program's own folder.
+// Empty members stand for the defaults: sample/, out/, the program's own folder, and generated/ beside that, which
+// must hold the sounds that the build makes. Relative paths start from the current directory.
 struct Folders {
-    std::string root, out, modules;
+    std::string root, out, modules, generated;
 };
 
-// Sets the host up with a fresh root and a parked aircraft, and removes the root at its end.
+// Sets the host up with a fresh root, a parked aircraft and no traffic, and removes the root at its end.
 // The functions throw Failure, whose text starts with "file:line: ", or Skipped.
 class Scenario {
 public:

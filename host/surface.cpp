@@ -36,6 +36,7 @@ void Surface::record(StandInSurface* context, const DrawnMark* drawn) {
     mark.color = drawn->color;
     mark.size = drawn->size;
     mark.dashed = drawn->dashed;
+    mark.visible = drawn->visible;
     mark.text = drawn->text ? drawn->text : "";
     mark.points.assign(drawn->points, drawn->points + 2 * drawn->point_count);
 }

@@ -14,6 +14,7 @@ struct Mark {
     uint32_t color;
     double size;
     bool dashed;
+    bool visible;  // some of it is on screen: on the surface and within the clip
     std::string text;
     std::vector<double> points;  // x, y pairs
 };

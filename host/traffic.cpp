@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "base/text.h"
 #include "host/aircraft.h"
@@ -64,7 +65,7 @@ int32_t list_aircraft(double radius_m, int32_t most, uint32_t* objects) {
         const double metres = distance_nm(own_when_listed.position, find_object(object)->position) * kMetresPerNm;
         if (metres <= radius_m) near.emplace_back(metres, object);
     }
-    std::ranges::sort(near);
+    if (traffic.nearest_first) std::ranges::sort(near);
     int32_t count = 0;
     for (; count < most && count < std::ssize(near); ++count) objects[count] = near[count].second;
     return count;
@@ -109,8 +110,9 @@ OtherAircraft own_aircraft() {
 }
 
 void move_traffic() {
-    if (traffic.others.empty() || is_paused()) return;
+    const bool paused = is_paused();
     for (OtherAircraft& other : traffic.others) {
+        if (std::exchange(other.just_placed, false) || paused) continue;
         other.position = displaced(other.position, other.heading, other.speed / 3600 / aircraft::kTicksPerSecond);
         other.altitude += other.vertical_speed / 60 / aircraft::kTicksPerSecond;
     }

@@ -19,10 +19,12 @@ struct OtherAircraft {
     std::string model = "JET";
     bool engine_running = true;
     std::string failing_property;  // its reads fail
+    bool just_placed = true;       // the next frame sees it where the script put it, and moves it from then on
 };
 
 struct Traffic {
-    std::vector<OtherAircraft> others;
+    std::vector<OtherAircraft> others;  // in the order added
+    bool nearest_first = true;          // how the service lists them
     bool special_mode = false;
     bool lists_nothing = false;  // not even the own aircraft
 };

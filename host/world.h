@@ -25,6 +25,7 @@ struct World {
     std::vector<std::string> faults;
     bool faults_allowed = false;
     bool recording = true;  // of key events, FSUIPC writes, sounds and drawing
+    int64_t records = 0;    // key events and FSUIPC writes so far, which puts the two in one order
 };
 
 inline World world;

@@ -13,7 +13,8 @@
 
 namespace corvane::host::aircraft {
 
-inline constexpr double kFullTravel = 16383;  // levers, axes, spoilers and gear
+inline constexpr double kFullTravel = 16383;      // levers, axes, spoilers and the gear handle
+inline constexpr double kGearFullTravel = 16384;  // the gear's own extension
 inline constexpr double kStandardPressure = 1013.25;
 inline constexpr double kPoundsPerGallon = 6.7;
 inline constexpr double kWingTankGallons = 1220, kCenterTankGallons = 660;

@@ -39,6 +39,13 @@ Subject element_string(Words& words) {
     return {.text = [element = &read_element(words)] { return std::string(element->record.text); }};
 }
 
+// Its place in the gauge's list, which is the number that stands for it.
+Subject element_index(Words& words) {
+    Instance& instance = read_gauge(words);
+    const LiveElement& element = element_named(instance, words.text("element"));
+    return {[index = &element - instance.elements.data()] { return index; }};
+}
+
 Subject shown_elements(Words& words) {
     return {.text = [instance = &read_gauge(words)] {
         std::string list;
@@ -171,6 +178,7 @@ MarkTest read_filter(Words& words) {
     if (words.take("outline")) return [](const Mark& mark) { return mark.kind == MarkKind::Outline; };
     if (words.take("dashed")) return [](const Mark& mark) { return mark.dashed; };
     if (words.take("solid")) return [](const Mark& mark) { return !mark.dashed; };
+    if (words.take("visible")) return [](const Mark& mark) { return mark.visible; };
     return {};
 }
 
@@ -187,7 +195,7 @@ std::vector<MarkTest> read_mark_tests(Words& words, bool (*kind)(const Mark&)) {
 
 std::string describe(const Mark& mark) {
     const std::string look = format("size %g color 0x%08X ", mark.size, mark.color) + std::string(hue_name(mark.color));
-    const std::string place = format(" at %.1f %.1f ", anchor(mark).x, anchor(mark).y);
+    const std::string place = format(" at %.1f %.1f%s ", anchor(mark).x, anchor(mark).y, mark.visible ? "" : " hidden");
     if (mark.kind == MarkKind::Text) return quoted_text(mark.text) + place + look;
     std::string text = (mark.kind == MarkKind::Fill ? "filled" : mark.dashed ? "dashed" : "outline") + place + look;
     text += format(" corners %d:", corner_count(mark));
@@ -316,6 +324,7 @@ constexpr SubjectKind kSubjects[] = {
     {"shift_y", element_number<&LiveElement::y>},
     {"string", element_string},
     {"shown_elements", shown_elements},
+    {"element_number", element_index},
     {"text", drawn<is_text, how_many>},
     {"text_x", drawn<is_text, first_anchor<&Spot::x>>},
     {"text_y", drawn<is_text, first_anchor<&Spot::y>>},

@@ -81,17 +81,25 @@ Subject whole(const std::vector<Entry>& record) {
     return subject;
 }
 
-// The entries come in this order, with any others between them.
 template <typename Entry>
-Subject order_of(const std::vector<Entry>& record, Words& words, Filter<Entry> (*read_filter)(Words&)) {
+std::vector<Filter<Entry>> read_order(Words& words, Filter<Entry> (*read_filter)(Words&)) {
     std::vector<Filter<Entry>> filters;
     do filters.push_back(read_filter(words));
     while (words.take("then"));
-    return about(record, [&record, filters] {
-        size_t matched = 0;
-        for (const Entry& entry : record) matched += matched < filters.size() && filters[matched](entry);
-        return matched == filters.size();
-    });
+    return filters;
+}
+
+// The entries come in this order, with any others between them.
+template <typename Entry>
+bool in_order(const std::vector<Entry>& record, const std::vector<Filter<Entry>>& filters) {
+    size_t matched = 0;
+    for (const Entry& entry : record) matched += matched < filters.size() && filters[matched](entry);
+    return matched == filters.size();
+}
+
+template <typename Entry>
+Subject order_of(const std::vector<Entry>& record, Words& words, Filter<Entry> (*read_filter)(Words&)) {
+    return about(record, [&record, filters = read_order(words, read_filter)] { return in_order(record, filters); });
 }
 
 // "KEYWORD 12" or "KEYWORD 12 +- 1"; without the keyword, every number matches.
@@ -128,6 +136,48 @@ Filter<OffsetWrite> read_write_filter(Words& words) {
     return [=](const OffsetWrite& write) {
         return write.offset == offset && value_matches(write.value) && size_matches(write.size);
     };
+}
+
+// A key event or an FSUIPC write.
+struct Happening {
+    const SentEvent* event;
+    const OffsetWrite* write;
+};
+
+std::string describe(const Happening& happening) {
+    return happening.event ? describe(*happening.event) : "fsuipc " + describe(*happening.write);
+}
+
+// Both records, in the order of their entries.
+std::vector<Happening> happenings() {
+    std::vector<Happening> merged;
+    auto write = offset_writes.begin();
+    for (const SentEvent& event : sent_events) {
+        for (; write != offset_writes.end() && write->order < event.order; ++write) {
+            merged.push_back({nullptr, &*write});
+        }
+        merged.push_back({&event, nullptr});
+    }
+    for (; write != offset_writes.end(); ++write) merged.push_back({nullptr, &*write});
+    return merged;
+}
+
+Filter<Happening> read_happening_filter(Words& words) {
+    if (words.take("fsuipc")) {
+        return [matches = read_write_filter(words)](const Happening& entry) {
+            return entry.write && matches(*entry.write);
+        };
+    }
+    return
+        [matches = read_event_filter(words)](const Happening& entry) { return entry.event && matches(*entry.event); };
+}
+
+// Key events, and FSUIPC writes among them.
+Subject event_order(Words& words) {
+    Subject subject = about(
+        sent_events, [filters = read_order(words, read_happening_filter)] { return in_order(happenings(), filters); });
+    subject.evidence = [] { return "recorded: [" + summary(happenings()) + "]"; };
+    return subject;
 }
 
 // The end of a path, which some file of the root must have: a misspelt name would never be played.
@@ -207,7 +257,7 @@ constexpr SubjectKind kSubjects[] = {
     {"event", [](Words& words) { return count_of(sent_events, read_event_filter(words)); }},
     {"event_value", [](Words& words) { return last_of(sent_events, read_event_filter(words), &SentEvent::value); }},
     {"event_tick", [](Words& words) { return last_of(sent_events, read_event_filter(words), &SentEvent::tick); }},
-    {"event_order", [](Words& words) { return order_of(sent_events, words, read_event_filter); }},
+    {"event_order", event_order},
     {"events", events},
     {"fsuipc", [](Words& words) { return count_of(offset_writes, read_write_filter(words)); }},
     {"fsuipc_value",

@@ -8,6 +8,7 @@
 #include "host/aircraft.h"
 #include "host/root.h"
 #include "host/script/script.h"
+#include "host/traffic.h"
 #include "host/world.h"
 
 namespace corvane::host {
@@ -16,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kDeepestNesting = 40;
+constexpr std::string_view kSoundFolder = "Tessivar/Sounds/KV317";  // within the build's generated folder
 
 // A failure that already says where it happened.
 struct PlacedFailure : Failure {
@@ -218,7 +220,8 @@ std::string absolute_or(const std::string& path, const std::string& fallback) {
 }  // namespace
 
 std::string beside_script(const std::string& path) {
-    const fs::path folders[] = {fs::path(script.current_file).parent_path(), script.project_folder};
+    const fs::path folders[] = {fs::path(script.caller_folder) / fs::path(script.current_file).parent_path(),
+                                script.project_folder};
     for (const fs::path& folder : folders) {
         if (fs::exists(folder / path)) return (folder / path).lexically_normal().string();
     }
@@ -227,12 +230,17 @@ std::string beside_script(const std::string& path) {
 
 Scenario::Scenario(const Folders& folders) : first_directory_(fs::current_path().string()) {
     world = {};
+    traffic = {};
     script = {};
     script.project_folder = fs::absolute(CORVANE_SOURCE_DIR).string();
     script.out_folder = absolute_or(folders.out, "out");
+    script.caller_folder = first_directory_;
     panel.module_folder = absolute_or(folders.modules, os::executable_folder());
-    create_root(absolute_or(folders.root, script.project_folder + "/sample"),
-                os::executable_folder() + "/../generated");
+    const std::string generated = absolute_or(folders.generated, os::executable_folder() + "/../generated");
+    if (!fs::is_directory(fs::path(generated) / kSoundFolder)) {
+        throw Failure("there is no folder of generated sounds " + (fs::path(generated) / kSoundFolder).string());
+    }
+    create_root(absolute_or(folders.root, script.project_folder + "/sample"), generated);
     world.app_data_folder = in_root("AppData");
     fs::create_directories(world.app_data_folder);
     aircraft::reset();

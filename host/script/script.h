@@ -25,6 +25,7 @@ struct Procedure {
 
 struct ScriptState {
     std::string project_folder, out_folder;
+    std::string caller_folder;  // the current directory of whoever made the Scenario: relative paths start there
     std::string current_file;
     std::map<std::string, Word> names;  // what $name stands for
     std::map<std::string, Procedure> procedures;

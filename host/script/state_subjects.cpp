@@ -13,6 +13,7 @@
 #include "host/simconnect.h"
 #include "host/variables.h"
 #include "host/world.h"
+#include "tcas/target.h"
 
 namespace corvane::host {
 namespace {
@@ -47,6 +48,61 @@ Subject published_integer(Words& words) {
         const auto* address = static_cast<const int32_t*>(published_address(name.c_str()));
         return address ? *address : std::nan("");
     }};
+}
+
+struct TargetField {
+    std::string_view name;
+    double (*number)(const TcasTarget&);
+    std::string TcasTarget::*text;
+};
+
+constexpr TargetField kTargetFields[] = {
+    {"id", nullptr, &TcasTarget::atc_id},
+    {"model", nullptr, &TcasTarget::atc_model},
+    {"lat", [](const TcasTarget& target) { return target.latitude; }},
+    {"lon", [](const TcasTarget& target) { return target.longitude; }},
+    {"alt", [](const TcasTarget& target) { return target.altitude; }},
+    {"heading", [](const TcasTarget& target) { return target.heading; }},
+    {"speed", [](const TcasTarget& target) { return target.ground_speed; }},
+    {"vs", [](const TcasTarget& target) { return target.vertical_speed; }},
+    {"threat", [](const TcasTarget& target) -> double { return target.threat_level; }},
+};
+
+// Record `index` (from 1) of those that the TCAS module publishes; null when it has no such record now.
+const TcasTarget* published_target(int index) {
+    const auto* targets = static_cast<const TcasTarget*>(published_address(kTcasTargetsVariable));
+    const auto* count = static_cast<const int32_t*>(published_address(kTcasTargetCountVariable));
+    return targets && count && index >= 1 && index <= std::min(*count, kTcasTargetSlots - 1) ? &targets[index]
+                                                                                             : nullptr;
+}
+
+std::string published_targets() {
+    std::string list = "records:";
+    for (int index = 1; const TcasTarget* target = published_target(index); ++index) {
+        list +=
+            format(" %d %s alt %.0f threat %d;", index, target->atc_id.c_str(), target->altitude, target->threat_level);
+    }
+    return list;
+}
+
+Subject tcas_target(Words& words) {
+    const int index = read_integer(words, "record");
+    const std::string name = words.text("field");
+    const TargetField* field = std::ranges::find(kTargetFields, name, &TargetField::name);
+    if (field == std::end(kTargetFields)) throw Failure("a TCAS record has no field " + name);
+    Subject subject{.evidence = published_targets};
+    if (field->text) {
+        subject.text = [=] {
+            const TcasTarget* target = published_target(index);
+            return target ? target->*field->text : "";
+        };
+    } else {
+        subject.number = [=] {
+            const TcasTarget* target = published_target(index);
+            return target ? field->number(*target) : std::nan("");
+        };
+    }
+    return subject;
 }
 
 Subject aircraft_state(Words& words) {
@@ -119,10 +175,21 @@ std::string text_of_file(const std::string& path) {
     return text;
 }
 
-Subject file(Words& words) {
+// The number after the first line that starts with the key: "stpos=" is not the end of "toc_stpos=".
+double number_after_key(const std::string& text, const std::string& key) {
+    for (const std::string_view line : split(text, '\n')) {
+        if (line.starts_with(key)) return parse_double(line.substr(key.size()));
+    }
+    return std::nan("");
+}
+
+std::string bytes_of_file(const std::string& path) { return read_file(in_root(path)).value_or(""); }
+
+// Whether it exists; as a text, what `contents` gives of it.
+Subject file(Words& words, std::string (*contents)(const std::string&)) {
     const std::string path = words.text("file");
-    return {[path] { return read_file(in_root(path)).has_value(); }, [path] { return text_of_file(path); },
-            [path] { return "it holds " + quoted_text(left(text_of_file(path), kLongestEvidence)); }};
+    return {[path] { return read_file(in_root(path)).has_value(); }, [=] { return contents(path); },
+            [=] { return "it holds " + quoted_text(left(contents(path), kLongestEvidence)); }};
 }
 
 Subject file_lines(Words& words) {
@@ -136,12 +203,8 @@ Subject file_lines(Words& words) {
 
 Subject file_number(Words& words) {
     const std::string path = words.text("file");
-    const std::string lead = words.text("text before the number");
-    return {[=] {
-        const std::string text = text_of_file(path);
-        const int position = position_of(text, lead);
-        return position < 0 ? std::nan("") : parse_double(mid(text, position + length(lead)));
-    }};
+    const std::string key = words.text("text before the number");
+    return {[=] { return number_after_key(text_of_file(path), key); }};
 }
 
 // Empty when there is none.
@@ -207,6 +270,7 @@ constexpr SubjectKind kSubjects[] = {
     {"registered_count", registered_count},
     {"published", published},
     {"published_int", published_integer},
+    {"tcas_target", tcas_target},
     {"state", aircraft_state},
     {"token", token_number},
     {"token_word", token_word},
@@ -215,7 +279,8 @@ constexpr SubjectKind kSubjects[] = {
     {"distance", distance},
     {"bearing", bearing},
     {"cross_track", cross_track},
-    {"file", file},
+    {"file", [](Words& words) { return file(words, text_of_file); }},
+    {"file_bytes", [](Words& words) { return file(words, bytes_of_file); }},
     {"lines", file_lines},
     {"number_in", file_number},
     {"same", same_files},
@@ -242,7 +307,10 @@ constexpr SubjectKind kSubjects[] = {
 NamedVariable& read_variable_name(Words& words) {
     const std::string name = words.text("variable");
     NamedVariable* found = find_named(name);
-    if (!found) throw Failure("unknown variable " + name);
+    if (!found) {
+        throw Failure("unknown variable " + name + "; \"create var " + name +
+                      "\" makes one that no module has used yet");
+    }
     return *found;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "base/text.h"
 #include "host/aircraft.h"
@@ -36,14 +37,19 @@ constexpr FailureSwitch kFailureSwitches[] = {
     {"gps", &FailureSwitches::gps},
 };
 
+// A pitch given on the line is set again at its end, so that a vs on the same line, which sets the pitch that flies
+// it, leaves the pitch as given.
 void set_aircraft_state(Words& words) {
+    std::optional<std::string> pitch;
     do {
         const std::string name = words.text("state name");
         words.take("=");
         const std::string value = read_setting(words, "value");
         if (!aircraft::set_state(name, value)) throw Failure("cannot set the state " + name + " to " + value);
         if (name == "title") panel.keep_title = true;
+        if (name == "pitch") pitch = value;
     } while (!words.done());
+    if (pitch) aircraft::set_state("pitch", *pitch);
 }
 
 void set(Words& words) {
@@ -133,9 +139,12 @@ void copy(Words& words) {
     copy_tree(source, in_root(words.text("target")));
 }
 
+// Under the name that the script gives, whatever the case of the file in the root.
 void keep(Words& words) {
-    const std::filesystem::path source = in_root(words.text("file"));
-    copy_tree(source.string(), script.out_folder + "/" + source.filename().string());
+    const std::string name = words.text("file");
+    const std::vector<std::string_view> parts = tokens(name, "/\\");
+    if (parts.empty()) throw Failure("there is no file " + name);
+    copy_tree(in_root(name), script.out_folder + "/" + std::string(parts.back()));
 }
 
 void set_app_data(Words& words) {
@@ -164,6 +173,9 @@ void set_system_event(Words& words) {
 void change_other_aircraft(Words& words, OtherAircraft& other) {
     const OtherAircraft own = own_aircraft();
     const std::string key = words.text("property");
+    if (key == "at" || key == "bearing" || key == "relative" || key == "alt" || key == "above") {
+        other.just_placed = true;
+    }
     if (key == "at") {
         other.position = {read_number(words, "latitude"), read_number(words, "longitude")};
     } else if (key == "bearing" || key == "relative") {
@@ -191,6 +203,10 @@ void change_other_aircraft(Words& words, OtherAircraft& other) {
 
 void set_traffic(Words& words) {
     if (words.take("clear")) return traffic.others.clear();
+    if (words.take("order")) {
+        traffic.nearest_first = words.either("nearest", "added");
+        return;
+    }
     if (words.next_is("special") || words.next_is("empty")) {
         bool& flag = words.either("special", "empty") ? traffic.special_mode : traffic.lists_nothing;
         flag = words.either("on", "off");

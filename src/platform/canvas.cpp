@@ -70,14 +70,24 @@ struct Canvas::State {
         return std::ranges::all_of(placed, is_drawable);
     }
 
-    // Tells the host of the points in `placed`.
+    // Whether the clip and the surface leave some of `placed` to be seen.
+    bool shows_placed() const {
+        const Bounds reach = bounds_of(placed);
+        return clip_bounds.touches(reach) && surface.touches(reach);
+    }
+
+    // Tells the host of the points in `placed`, which need not show.
     void record(MarkKind kind, Color color, double size = 0, bool dashed = false, const char* text = nullptr) {
+        record(kind, color, size, dashed, text, shows_placed());
+    }
+
+    void record(MarkKind kind, Color color, double size, bool dashed, const char* text, bool visible) {
         if (!recorder) return;
         recorded.clear();
         for (const PointF& point : placed) recorded.insert(recorded.end(), {point.x / unit.x, point.y / unit.y});
         const double design_size = size * to_pixels.mean_scale() / std::sqrt(std::abs(unit.x * unit.y));
-        const DrawnMark mark{kind,           color, text, design_size, dashed, static_cast<int32_t>(placed.size()),
-                             recorded.data()};
+        const DrawnMark mark{
+            kind, color, text, design_size, dashed, static_cast<int32_t>(placed.size()), recorded.data(), visible};
         recorder->record(recorder, &mark);
     }
 
@@ -183,12 +193,15 @@ struct Canvas::State {
         const double width = text_width(face, font.size, text) * squeeze + 2 * padding;
 
         const auto box = corners({corner.x, corner.y, width, face.line_height * font.size});
-        if (!place(box) || !clip_bounds.touches(bounds_of(placed))) return;
+        if (!place(box)) return;
+        const bool in_clip = clip_bounds.touches(bounds_of(placed)), visible = shows_placed();
         if (recorder) {
             placed = {placed[0], placed[2]};
-            record(MarkKind::Text, color, font.size, false, characters.assign(text).c_str());
+            record(MarkKind::Text, color, font.size, false, characters.assign(text).c_str(), visible);
         }
-        if (painter) paint_text(font, color, {corner.x + padding, corner.y + face.baseline * font.size}, squeeze, text);
+        if (painter && in_clip) {
+            paint_text(font, color, {corner.x + padding, corner.y + face.baseline * font.size}, squeeze, text);
+        }
     }
 
     void paint_text(const Font& font, Color color, PointF pen, double squeeze, std::string_view text) {

@@ -313,6 +313,7 @@ struct DrawnMark {
     int32_t dashed;
     int32_t point_count;   // Text: top left, bottom right. Ellipse, arc: four or more points on it. Others: the corners
     const double* points;  // x, y pairs
+    int32_t visible;       // some of it lies on the surface and within the clip's bounds
 };
 
 // The device context of the Linux build.

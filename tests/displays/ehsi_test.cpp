@@ -30,7 +30,7 @@ void Redraw() {
     marks.clear();
     StandInSurface screen{nullptr, {660, 620}};
     screen.record = [](StandInSurface*, const DrawnMark* drawn) {
-        const auto& [kind, color, text, size, dashed, count, xy] = *drawn;
+        const auto& [kind, color, text, size, dashed, count, xy, visible] = *drawn;
         Mark& mark = marks.emplace_back(color, text ? text : "", size);
         for (int i = 0; i < count; ++i) mark.points.emplace_back(xy[2 * i], xy[2 * i + 1]);
     };

@@ -207,6 +207,18 @@ TEST(Aircraft, RadiosStepAndReadBackInBcd) {
     }
 }
 
+TEST(Aircraft, GearTravelsToTheSimulatorsFullExtension) {
+    reset();
+    EXPECT_EQ(raw(Token::GearNose), 16384);
+    EXPECT_EQ(raw(Token::SpoilerLeft), 0);
+    set("spoilers", 1);
+    EXPECT_EQ(raw(Token::SpoilerLeft), 16383);
+    command("place air 0 0 90 5000 250");
+    EXPECT_EQ(raw(Token::GearLeft), 0);
+    set("gear", 1);
+    EXPECT_EQ(raw(Token::GearRight), 16384);
+}
+
 TEST(Aircraft, AnswersEveryTokenInRawUnits) {
     reset();
 #define CORVANE_EXPECT_TOKEN(name, number) EXPECT_TRUE(release_token(Token::name)) << #name;

@@ -22,6 +22,7 @@ TEST(Scenario, FailuresSayWhereAndWhat) {
     const std::pair<const char*, const char*> cases[] = {
         {"\n# note\nfly", "t:3: unknown command fly"},
         {"expect var probe_inptu = 0", "t:1: unknown variable probe_inptu"},
+        {"set var probe_unused 1", "unknown variable probe_unused; \"create var probe_unused\" makes one"},
         {"expect not shown PANLE lamp", "t:1: unknown gauge PANLE"},
         {"expect not shown PANEL bulb", "t:1: PANEL has no element bulb; it has: background lamp"},
         {"click PANEL nothing", "t:1: PANEL has no area nothing; it has: covering pad"},

@@ -44,8 +44,24 @@ TEST(Services, TrafficMovesAndIsListedNearestFirst) {
     double altitude = 0;
     const int32_t property = service.property_id("PLANE ALTITUDE"), feet = service.unit_id("FEET");
     EXPECT_TRUE(service.read_number(objects[1], property, feet, 0, &altitude));
-    EXPECT_NEAR(altitude - own_aircraft().altitude, 1500, 0.01);
+    // The first of its 1080 frames sees it where it was put.
+    EXPECT_NEAR(altitude - own_aircraft().altitude, 2000 - 500.0 * 1079 / 1080, 0.01);
     EXPECT_FALSE(service.read_number(objects[2], property, feet, 0, &altitude));
+}
+
+// A program that makes one Scenario after another finds none of the earlier one's traffic or its order.
+TEST(Services, EachScenarioStartsWithoutTraffic) {
+    {
+        Scenario first;
+        first.run_text("traffic ONE bearing 0 range 2\ntraffic order added");
+    }
+    Scenario scenario;
+    scenario.run_text("traffic FAR bearing 0 range 5\ntraffic NEAR bearing 0 range 1");
+    const TrafficInterface& service = *kTrafficService.query_interface(TrafficService::kName);
+    uint32_t objects[4];
+    ASSERT_EQ(service.list_aircraft(25928, 4, objects), 3);
+    EXPECT_STREQ(service.object_name(objects[1]), "NEAR");
+    EXPECT_STREQ(service.object_name(objects[2]), "FAR");
 }
 
 TEST(Services, SimConnectSendsEachValueOnceAndThenItsChanges) {

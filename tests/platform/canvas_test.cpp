@@ -18,12 +18,17 @@ struct Mark {
     std::string text;
     double size;
     std::vector<double> points;
+    bool visible = true;
 };
 
 struct Sheet {
     static void record(StandInSurface* surface, const DrawnMark* m) {
         static_cast<Sheet*>(surface->host_data)
-            ->marks.push_back({m->kind, m->text ? m->text : "", m->size, {m->points, m->points + 2 * m->point_count}});
+            ->marks.push_back({m->kind,
+                               m->text ? m->text : "",
+                               m->size,
+                               {m->points, m->points + 2 * m->point_count},
+                               m->visible != 0});
     }
     bool inked(Point p) const { return pixels[p.y * kSide + p.x] >> 24 > 0x80; }
     bool blank() const { return std::ranges::count(pixels, 0u) == kSide * kSide; }
@@ -178,15 +183,20 @@ TEST(Canvas, MarksAreInDesignUnitsWithOrWithoutPixels) {
         c.clip({0, 0, 10, 10});
         c.text({"Arial", 10}, kInk, 50, 50, "clipped away");
 
+        // The text is reported, turned, but not as visible: only its top left corner is worked out here.
         const Mark expected[] = {{MarkKind::Text, "AB", 30, {54, 16, 100, 50}},
                                  {MarkKind::Text, "SQUEEZ", 33, {94.5, 0, 205.5, 37.4}},
-                                 {MarkKind::Outline, "", 2, {100, 100, 100, 110}}};
+                                 {MarkKind::Outline, "", 2, {100, 100, 100, 110}},
+                                 {MarkKind::Text, "clipped away", 10, {50, 150}, false}};
         ASSERT_EQ(sheet.marks.size(), std::size(expected));
         for (size_t m = 0; m < sheet.marks.size(); ++m) {
             const Mark& mark = sheet.marks[m];
-            EXPECT_EQ(std::pair(mark.kind, mark.text), std::pair(expected[m].kind, expected[m].text));
+            EXPECT_EQ(std::tuple(mark.kind, mark.text, mark.visible),
+                      std::tuple(expected[m].kind, expected[m].text, expected[m].visible));
             EXPECT_NEAR(mark.size, expected[m].size, 1e-9);
-            for (int i = 0; i < 4; ++i) EXPECT_NEAR(mark.points.at(i), expected[m].points[i], 0.05) << m << " " << i;
+            for (size_t i = 0; i < expected[m].points.size(); ++i) {
+                EXPECT_NEAR(mark.points.at(i), expected[m].points[i], 0.05) << m << " " << i;
+            }
         }
         EXPECT_EQ(sheet.blank(), !rasterising);
     }

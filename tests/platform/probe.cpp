@@ -56,6 +56,8 @@ void draw_clipped_and_turned(Canvas& canvas) {
     canvas.clip(RectF{250, 75, 60, 50});
     canvas.fill_ellipse(kBlue, {240, 65, 80, 70});
     canvas.text({"Arial", 40}, kWhite, 262, 92, "88");
+    canvas.text({"Arial", 16}, kWhite, 330, 80, "GONE");  // wholly outside the clip, as is the square
+    canvas.fill_rectangle(kGreen, {330, 100, 20, 20});
 
     canvas.translate(200, 255);
     canvas.clip(Path().arc({-40, -40, 80, 80}, 180, 180).line(40, 0, 40, 30).polygon({{0, 40}, {-40, 30}}));

@@ -43,12 +43,13 @@ constexpr unsigned kHangSeconds = 60;  // for one action, reloads included
 constexpr int kReplayTraced = 32;  // actions listed before the stop by the replay command
 
 // Where the run is, for the handlers of aborts, sanitizer reports and hangs. Plain numbers, read in a signal handler;
-// the series and the modules' option are set before the first action and never change.
+// the series and the modules' option are set before the first action and never change. The option is kept in a plain
+// buffer, since a leak report comes after the exit from main, when every string has gone.
 volatile uint64_t run_seed = 0;
 volatile int64_t run_action = -1;
 volatile int run_start = -1;
 const char* run_series = "later";
-const char* run_modules_option = "";  // " --modules DIR", or empty
+char run_modules_option[4096] = "";  // " --modules DIR", or empty
 
 // The stop, and the command that runs the same start alone up to the same action, listing the last ones.
 void say_where() {
@@ -363,8 +364,8 @@ int run(const Options& options) {
 #endif
     run_seed = options.seed;
     run_series = options.classic ? "classic" : "later";
-    const std::string modules_option = options.modules.empty() ? "" : " --modules " + options.modules;
-    run_modules_option = modules_option.c_str();
+    if (!options.modules.empty())
+        std::snprintf(run_modules_option, sizeof run_modules_option, " --modules %s", options.modules.c_str());
     const std::vector<std::string> idents = sample_idents();
     const std::vector<std::string> start_scripts = starts(options.classic);
     const int start_count = static_cast<int>(start_scripts.size());

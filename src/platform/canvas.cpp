@@ -70,15 +70,12 @@ struct Canvas::State {
         return std::ranges::all_of(placed, is_drawable);
     }
 
-    // Whether the clip and the surface leave some of `placed` to be seen.
-    bool shows_placed() const {
-        const Bounds reach = bounds_of(placed);
-        return clip_bounds.touches(reach) && surface.touches(reach);
-    }
+    // Whether the clip and the surface leave some of what reaches this far to be seen.
+    bool shows(const Bounds& reach) const { return clip_bounds.touches(reach) && surface.touches(reach); }
 
     // Tells the host of the points in `placed`, which need not show.
     void record(MarkKind kind, Color color, double size = 0, bool dashed = false, const char* text = nullptr) {
-        record(kind, color, size, dashed, text, shows_placed());
+        if (recorder) record(kind, color, size, dashed, text, shows(bounds_of(placed)));
     }
 
     void record(MarkKind kind, Color color, double size, bool dashed, const char* text, bool visible) {
@@ -194,12 +191,12 @@ struct Canvas::State {
 
         const auto box = corners({corner.x, corner.y, width, face.line_height * font.size});
         if (!place(box)) return;
-        const bool in_clip = clip_bounds.touches(bounds_of(placed)), visible = shows_placed();
+        const Bounds reach = bounds_of(placed);
         if (recorder) {
             placed = {placed[0], placed[2]};
-            record(MarkKind::Text, color, font.size, false, characters.assign(text).c_str(), visible);
+            record(MarkKind::Text, color, font.size, false, characters.assign(text).c_str(), shows(reach));
         }
-        if (painter && in_clip) {
+        if (painter && clip_bounds.touches(reach)) {
             paint_text(font, color, {corner.x + padding, corner.y + face.baseline * font.size}, squeeze, text);
         }
     }

@@ -82,11 +82,14 @@ std::optional<double> as_number(const std::string& text) {
     return number;
 }
 
+// Whole numbers below this print with all their digits, larger ones with ten significant digits.
+constexpr double kLargestWholeShown = 1e15;
+
 // Ten significant digits hide the binary rounding of a sum, and nothing that a display or a file shows.
 std::string number_text(double number) {
     if (std::isnan(number)) return "nothing";
     if (number == 0) return "0";  // not "-0"
-    if (number == std::trunc(number) && std::abs(number) < 1e15) return format("%.0f", number);
+    if (number == std::trunc(number) && std::abs(number) < kLargestWholeShown) return format("%.0f", number);
     return format("%.10g", number);
 }
 

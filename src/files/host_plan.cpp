@@ -17,6 +17,7 @@ constexpr size_t kLongestLine = 998;
 constexpr std::string_view kRouteHeader = "[FlightPlan]\n";
 constexpr char kDegreeSign = '\xB0';
 constexpr char kUtf8Lead = '\xC2';  // before the degree sign in UTF-8
+constexpr int kTwoDigits = 99;      // the most that the minutes' or seconds' columns of position text hold
 
 std::string without_blanks(std::string_view text) {
     std::string result(text);
@@ -147,7 +148,7 @@ std::string xml_angle_as_dms(std::string_view field, const Axis& axis) {
     std::string_view seconds = quote == text.npos ? "" : std::string_view(text).substr(quote + 1);
     while (seconds.ends_with('\'')) seconds.remove_suffix(1);  // two of them may stand for the seconds sign
     if (!is_digits(minutes) || !is_digits(seconds)) return {};
-    if (parse_int(minutes) > 99 || parse_int(seconds) > 99) return {};
+    if (parse_int(minutes) > kTwoDigits || parse_int(seconds) > kTwoDigits) return {};
     return left(text, 1) + format("%02d:%02d:%02d", parse_int(mid(text, 1)), parse_int(minutes), parse_int(seconds));
 }
 

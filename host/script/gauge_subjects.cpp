@@ -15,6 +15,7 @@ namespace corvane::host {
 namespace {
 
 constexpr double kDefaultTolerance = 2;  // design units
+constexpr double kSizeRounding = 1e-6;
 constexpr int kTimedFrames = 90;
 
 using MarkTest = std::function<bool(const Mark&)>;
@@ -168,8 +169,10 @@ MarkTest read_filter(Words& words) {
     if (words.take("row")) return read_row(words);
     if (words.take("color")) return read_color(words);
     if (words.take("size")) {
+        const double size = words.number("size");
         // A turned mark's size carries rounding errors.
-        return [size = words.number("size")](const Mark& mark) { return std::abs(mark.size - size) < 1e-6; };
+        const double tolerance = words.take("+-") ? words.number("tolerance") : kSizeRounding;
+        return [=](const Mark& mark) { return std::abs(mark.size - size) <= tolerance; };
     }
     if (words.take("corners")) {
         return [count = words.integer("count")](const Mark& mark) { return corner_count(mark) == count; };
@@ -178,8 +181,18 @@ MarkTest read_filter(Words& words) {
     if (words.take("outline")) return [](const Mark& mark) { return mark.kind == MarkKind::Outline; };
     if (words.take("dashed")) return [](const Mark& mark) { return mark.dashed; };
     if (words.take("solid")) return [](const Mark& mark) { return !mark.dashed; };
-    if (words.take("visible")) return [](const Mark& mark) { return mark.visible; };
     return {};
+}
+
+bool shows(const Mark& mark) { return mark.visible; }
+bool clipped_away(const Mark& mark) { return !mark.visible; }
+
+// Unless the script asks for the marks that were clipped away, a subject sees what the pilot sees.
+bool (*read_reach(Words& words))(const Mark&) {
+    if (words.take("visible")) return shows;
+    if (words.take("hidden")) return clipped_away;
+    if (words.take("any")) return [](const Mark&) { return true; };
+    return nullptr;
 }
 
 std::vector<MarkTest> read_mark_tests(Words& words, bool (*kind)(const Mark&)) {
@@ -189,7 +202,17 @@ std::vector<MarkTest> read_mark_tests(Words& words, bool (*kind)(const Mark&)) {
     } else if (kind == is_text && words.peek().quoted) {
         tests.push_back([text = words.text("text")](const Mark& mark) { return trim(mark.text) == trim(text); });
     }
-    while (MarkTest test = read_filter(words)) tests.push_back(std::move(test));
+    bool (*reach)(const Mark&) = shows;
+    for (;;) {
+        if (MarkTest test = read_filter(words)) {
+            tests.push_back(std::move(test));
+        } else if (const auto asked = read_reach(words)) {
+            reach = asked;
+        } else {
+            break;
+        }
+    }
+    tests.push_back(reach);
     return tests;
 }
 

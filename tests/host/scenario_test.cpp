@@ -36,6 +36,7 @@ TEST(Scenario, FailuresSayWhereAndWhat) {
          "t:2: expected var probe_input = 4 +- 0.9\n  var probe_input is 3"},
         {"expect event_value 66042 != 1", "event_value 66042 is nothing"},
         {"expect text CANVAS \"DIRECT\" color red", "\"DIRECT\" at 0.0 168.0 size 33 color 0xFF00FA00 green"},
+        {"expect text CANVAS \"GONE\"", "\"GONE\" at 330.0 80.0 hidden size 16"},  // drawn, but outside its clip
         {"send 66042 1\nsend 66042 2\nexpect event_order 66042 value 2 then 66042 value 1", "t:3: expected"},
         {"until tick = 20 within 1s", "t:1: expected tick = 20 within 1s\n  tick is 19"},
         {"run 2s holding tick < 30", "t:1: at 0:00:01 no longer tick < 30"},
@@ -78,6 +79,8 @@ TEST(Scenario, PrintAndSayShowWhatIsThere) {
          "text CANVAS color green is 2; drawn:\n    \"DIRECT\" at 0.0 168.0 size 33 color 0xFF00FA00 green\n"
          "    \"LNAV1\" at 310.0 180.0 size 18 color 0xFF00FA00 green\n"},
         {"print shape CANVAS dashed color magenta", "shape CANVAS dashed color magenta is 0; nothing drawn\n"},
+        {"print text CANVAS \"GONE\" any",
+         "text CANVAS \"GONE\" any is 1; drawn:\n    \"GONE\" at 330.0 80.0 hidden size 16 color 0xFFDEE6E9 white\n"},
         // The text of a subject that has a number too.
         {"mark\nsend PauseOn\nsay \"sent\" text_of events\nprint text_of events",
          "0:00:00 sent PauseOn\ntext_of events is \"PauseOn\"; recorded: [PauseOn]\n"},

@@ -21,8 +21,9 @@ namespace {
 using testing::TestInfo;
 using testing::UnitTest;
 
-// A child's exit codes. Anything else, or a signal, comes from a crash, a sanitizer or an exit inside the test.
-constexpr int kPassed = 0, kFailed = 1, kSkipped = 77, kNotRun = 78;
+// A child's exit codes. Anything else, or a signal, comes from a crash, a sanitizer or an exit inside the test, and
+// so 0 is not among them: a test that exits early has not passed.
+constexpr int kPassed = 90, kFailed = 91, kSkipped = 92, kNotRun = 93;
 
 using Suite = std::vector<const TestInfo*>;
 
@@ -30,7 +31,7 @@ std::string FullName(const TestInfo& test) { return std::string(test.test_suite_
 
 std::string Count(size_t n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
 
-// The runner's own syntax: '*' for any run of characters, '?' for one.
+// GoogleTest's patterns: '*' for any run of characters, '?' for one.
 bool Glob(std::string_view pattern, std::string_view name) {
     if (pattern.empty()) return name.empty();
     if (pattern[0] == '*') return Glob(pattern.substr(1), name) || (!name.empty() && Glob(pattern, name.substr(1)));
@@ -46,6 +47,8 @@ bool MatchesAny(std::string_view patterns, std::string_view name) {
     }
 }
 
+// As GoogleTest selects: patterns split by ':', those after the first '-' excluding, and DISABLED_ tests only on
+// request.
 bool Selected(const TestInfo& test) {
     const std::string filter = GTEST_FLAG_GET(filter), name = FullName(test);
     const size_t dash = filter.find('-');
@@ -62,8 +65,8 @@ int EnvNumber(const char* name, int otherwise) {
     return value ? std::atoi(value) : otherwise;
 }
 
-// The selected tests by suite, in the order they were registered, and of them the share of this shard when the
-// environment splits the run in shards, counted as the runner counts them.
+// The selected tests by suite, in the order they were registered, and of them this shard's share when the environment
+// splits the run in shards, counted as GoogleTest counts them.
 std::vector<Suite> SelectedTests() {
     const int shards = std::max(1, EnvNumber("GTEST_TOTAL_SHARDS", 1)), shard = EnvNumber("GTEST_SHARD_INDEX", 0);
     const UnitTest& unit = *UnitTest::GetInstance();
@@ -83,12 +86,12 @@ std::vector<Suite> SelectedTests() {
     return suites;
 }
 
-// The seed is printed as the runner prints it, so that a failure of a shuffled run can be replayed with it.
 template <typename T>
 void Shuffle(std::vector<T>& items, std::mt19937& random) {
     for (size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[random() % i]);
 }
 
+// The seed is chosen and printed as GoogleTest does, so that a failure of a shuffled run can be replayed with it.
 int FirstSeed() {
     const int flag = GTEST_FLAG_GET(random_seed);
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -163,8 +166,8 @@ int RunForked(const TestInfo& test) {
 
 void PrintList(const char* label, const std::vector<std::string>& names) {
     if (names.empty()) return;
-    std::printf("[  %s  ] %s, listed below:\n", label, Count(names.size(), "test").c_str());
-    for (const std::string& name : names) std::printf("[  %s  ] %s\n", label, name.c_str());
+    std::printf("%s %s, listed below:\n", label, Count(names.size(), "test").c_str());
+    for (const std::string& name : names) std::printf("%s %s\n", label, name.c_str());
 }
 
 // One pass over the selected tests; returns whether all of them passed or were skipped.
@@ -196,13 +199,13 @@ bool RunIteration(std::vector<Suite> suites, int seed) {
     std::printf("[==========] %s from %s ran. (%lld ms total)\n", Count(ran, "test").c_str(),
                 Count(suites.size(), "test suite").c_str(), (long long)elapsed.count());
     std::printf("[  PASSED  ] %s.\n", Count(ran - failed.size() - skipped.size(), "test").c_str());
-    PrintList("SKIPPED", skipped);
-    PrintList("FAILED", failed);
+    PrintList("[  SKIPPED ]", skipped);
+    PrintList("[  FAILED  ]", failed);
     if (!failed.empty()) std::printf("\n%2zu FAILED %s\n", failed.size(), failed.size() == 1 ? "TEST" : "TESTS");
     return failed.empty();
 }
 
-// Left over by the runner's parsing: --help, or a flag of the runner that it does not know, which asks for the help.
+// Left over by GoogleTest's parsing: --help, or a flag of its own that it does not know, which shows the help too.
 bool AsksForHelp(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -222,7 +225,7 @@ bool AsksForHelp(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    // Listing, help and the re-run of a death test's statement run no test here: the runner does them as ever.
+    // Listing, help and the re-run of a death test's statement run no test here: GoogleTest does them as ever.
     if (GTEST_FLAG_GET(list_tests) || AsksForHelp(argc, argv) || !GTEST_FLAG_GET(internal_run_death_test).empty())
         return RUN_ALL_TESTS();
     if (!GTEST_FLAG_GET(output).empty())

@@ -132,8 +132,9 @@ class CompactPrinter : public testing::EmptyTestEventListener {
     GTEST_FLAG_SET(filter, FullName(test));
     GTEST_FLAG_SET(shuffle, false);
     GTEST_FLAG_SET(repeat, 1);
-    GTEST_FLAG_SET(output, "");
     testing::TestEventListeners& listeners = UnitTest::GetInstance()->listeners();
+    // The report's writer was made with the flags, so it goes too: every child would write over the same file.
+    delete listeners.Release(listeners.default_xml_generator());
     delete listeners.Release(listeners.default_result_printer());
     listeners.Append(new CompactPrinter);
     const bool failed = RUN_ALL_TESTS() != 0;

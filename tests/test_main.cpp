@@ -118,15 +118,13 @@ class CompactPrinter : public testing::EmptyTestEventListener {
         Print(verdict + FullName(test) + (GTEST_FLAG_GET(print_time) ? time : "") + "\n");
     }
 
-    // Flushed at once: a crash later in the test must not take these lines with it.
-    static void Print(const std::string& text) {
-        std::fputs(text.c_str(), stdout);
-        std::fflush(stdout);
-    }
+    static void Print(const std::string& text) { std::fputs(text.c_str(), stdout); }
 };
 
 // In the child: the one test, then exit(), so that static destructors and the leak check run after every test.
 [[noreturn]] void RunInChild(const TestInfo& test) {
+    // Unbuffered, so that what a test prints is not lost when it crashes, and lands in order with its stderr.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     unsetenv("GTEST_TOTAL_SHARDS");
     unsetenv("GTEST_SHARD_INDEX");
     GTEST_FLAG_SET(filter, FullName(test));

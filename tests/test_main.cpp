@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,9 @@ using testing::UnitTest;
 // A child's exit codes. Anything else, or a signal, comes from a crash, a sanitizer or an exit inside the test, and
 // so 0 is not among them: a test that exits early has not passed.
 constexpr int kPassed = 90, kFailed = 91, kSkipped = 92, kNotRun = 93;
+
+// A test still running after this long is stopped, as CTest stops one, so that a hang fails the test and the rest run.
+constexpr unsigned kTestSeconds = CORVANE_TEST_SECONDS;
 
 using Suite = std::vector<const TestInfo*>;
 
@@ -135,6 +139,7 @@ class CompactPrinter : public testing::EmptyTestEventListener {
     delete listeners.Release(listeners.default_xml_generator());
     delete listeners.Release(listeners.default_result_printer());
     listeners.Append(new CompactPrinter);
+    alarm(kTestSeconds);
     const bool failed = RUN_ALL_TESTS() != 0;
     std::exit(!test.should_run() ? kNotRun : failed ? kFailed : test.result()->Skipped() ? kSkipped : kPassed);
 }
@@ -154,6 +159,8 @@ int RunForked(const TestInfo& test) {
     } else if (WIFEXITED(status) && WEXITSTATUS(status) != kPassed && WEXITSTATUS(status) != kFailed &&
                WEXITSTATUS(status) != kSkipped) {
         std::printf("[  FAILED  ] %s: exited with code %d\n", FullName(test).c_str(), WEXITSTATUS(status));
+    } else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+        std::printf("[  FAILED  ] %s: stopped, still running after %u s\n", FullName(test).c_str(), kTestSeconds);
     } else if (WIFSIGNALED(status)) {
         std::printf("[  FAILED  ] %s: killed by signal %d (%s)\n", FullName(test).c_str(), WTERMSIG(status),
                     strsignal(WTERMSIG(status)));

@@ -51,16 +51,16 @@ bool MatchesAny(std::string_view patterns, std::string_view name) {
     }
 }
 
-// As GoogleTest selects: patterns split by ':', those after the first '-' excluding, and DISABLED_ tests only on
-// request.
+// As GoogleTest selects: patterns split by ':', those after the first '-' excluding (with none before it, all are
+// included, but an empty filter selects nothing), and DISABLED_ tests only on request.
 bool Selected(const TestInfo& test) {
     const std::string filter = GTEST_FLAG_GET(filter), name = FullName(test);
     const size_t dash = filter.find('-');
     const std::string positive = filter.substr(0, dash);
-    if (!MatchesAny(positive.empty() ? "*" : positive, name)) return false;
+    if (!MatchesAny(positive.empty() && dash != std::string::npos ? "*" : positive, name)) return false;
     if (dash != std::string::npos && MatchesAny(std::string_view(filter).substr(dash + 1), name)) return false;
-    const bool disabled = MatchesAny("DISABLED_*:*/DISABLED_*", test.test_suite_name()) ||
-                          std::string_view(test.name()).starts_with("DISABLED_");
+    constexpr std::string_view kDisabled = "DISABLED_*:*/DISABLED_*";
+    const bool disabled = MatchesAny(kDisabled, test.test_suite_name()) || MatchesAny(kDisabled, test.name());
     return !disabled || GTEST_FLAG_GET(also_run_disabled_tests);
 }
 

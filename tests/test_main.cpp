@@ -104,9 +104,12 @@ int FirstSeed() {
     return int((raw - 1) % 99999) + 1;
 }
 
-// The [ RUN ], failure and verdict lines of one test, without the banners around them.
+// The [ RUN ], failure and verdict lines of one test, without the banners around them; with --gtest_brief, only
+// what a test printed, its failures and skips, and the verdict of a failed test.
 class CompactPrinter : public testing::EmptyTestEventListener {
-    void OnTestStart(const TestInfo& test) override { Print("[ RUN      ] " + FullName(test) + "\n"); }
+    void OnTestStart(const TestInfo& test) override {
+        if (!GTEST_FLAG_GET(brief)) Print("[ RUN      ] " + FullName(test) + "\n");
+    }
 
     void OnTestPartResult(const testing::TestPartResult& part) override {
         if (part.type() == testing::TestPartResult::kSuccess) return;
@@ -117,6 +120,7 @@ class CompactPrinter : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const TestInfo& test) override {
         const testing::TestResult& result = *test.result();
+        if (GTEST_FLAG_GET(brief) && !result.Failed()) return;
         const char* verdict = result.Skipped() ? "[  SKIPPED ] " : result.Passed() ? "[       OK ] " : "[  FAILED  ] ";
         const std::string time = " (" + std::to_string(result.elapsed_time()) + " ms)";
         Print(verdict + FullName(test) + (GTEST_FLAG_GET(print_time) ? time : "") + "\n");

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,9 @@ using testing::UnitTest;
 // A child's exit codes. Anything else, or a signal, comes from a crash, a sanitizer or an exit inside the test, and
 // so 0 is not among them: a test that exits early has not passed.
 constexpr int kPassed = 90, kFailed = 91, kSkipped = 92, kNotRun = 93;
+
+// A test still running after this long is stopped, as CTest stops one, so that a hang fails the test and the rest run.
+constexpr unsigned kTestSeconds = CORVANE_TEST_SECONDS;
 
 using Suite = std::vector<const TestInfo*>;
 
@@ -47,16 +51,16 @@ bool MatchesAny(std::string_view patterns, std::string_view name) {
     }
 }
 
-// As GoogleTest selects: patterns split by ':', those after the first '-' excluding, and DISABLED_ tests only on
-// request.
+// As GoogleTest selects: patterns split by ':', those after the first '-' excluding (with none before it, all are
+// included, but an empty filter selects nothing), and DISABLED_ tests only on request.
 bool Selected(const TestInfo& test) {
     const std::string filter = GTEST_FLAG_GET(filter), name = FullName(test);
     const size_t dash = filter.find('-');
     const std::string positive = filter.substr(0, dash);
-    if (!MatchesAny(positive.empty() ? "*" : positive, name)) return false;
+    if (!MatchesAny(positive.empty() && dash != std::string::npos ? "*" : positive, name)) return false;
     if (dash != std::string::npos && MatchesAny(std::string_view(filter).substr(dash + 1), name)) return false;
-    const bool disabled = MatchesAny("DISABLED_*:*/DISABLED_*", test.test_suite_name()) ||
-                          std::string_view(test.name()).starts_with("DISABLED_");
+    constexpr std::string_view kDisabled = "DISABLED_*:*/DISABLED_*";
+    const bool disabled = MatchesAny(kDisabled, test.test_suite_name()) || MatchesAny(kDisabled, test.name());
     return !disabled || GTEST_FLAG_GET(also_run_disabled_tests);
 }
 
@@ -100,9 +104,12 @@ int FirstSeed() {
     return int((raw - 1) % 99999) + 1;
 }
 
-// The [ RUN ], failure and verdict lines of one test, without the banners around them.
+// The [ RUN ], failure and verdict lines of one test, without the banners around them; with --gtest_brief, only
+// what a test printed, its failures and skips, and the verdict of a failed test.
 class CompactPrinter : public testing::EmptyTestEventListener {
-    void OnTestStart(const TestInfo& test) override { Print("[ RUN      ] " + FullName(test) + "\n"); }
+    void OnTestStart(const TestInfo& test) override {
+        if (!GTEST_FLAG_GET(brief)) Print("[ RUN      ] " + FullName(test) + "\n");
+    }
 
     void OnTestPartResult(const testing::TestPartResult& part) override {
         if (part.type() == testing::TestPartResult::kSuccess) return;
@@ -113,29 +120,30 @@ class CompactPrinter : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const TestInfo& test) override {
         const testing::TestResult& result = *test.result();
+        if (GTEST_FLAG_GET(brief) && !result.Failed()) return;
         const char* verdict = result.Skipped() ? "[  SKIPPED ] " : result.Passed() ? "[       OK ] " : "[  FAILED  ] ";
         const std::string time = " (" + std::to_string(result.elapsed_time()) + " ms)";
         Print(verdict + FullName(test) + (GTEST_FLAG_GET(print_time) ? time : "") + "\n");
     }
 
-    // Flushed at once: a crash later in the test must not take these lines with it.
-    static void Print(const std::string& text) {
-        std::fputs(text.c_str(), stdout);
-        std::fflush(stdout);
-    }
+    static void Print(const std::string& text) { std::fputs(text.c_str(), stdout); }
 };
 
 // In the child: the one test, then exit(), so that static destructors and the leak check run after every test.
 [[noreturn]] void RunInChild(const TestInfo& test) {
+    // Unbuffered, so that what a test prints is not lost when it crashes, and lands in order with its stderr.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     unsetenv("GTEST_TOTAL_SHARDS");
     unsetenv("GTEST_SHARD_INDEX");
     GTEST_FLAG_SET(filter, FullName(test));
     GTEST_FLAG_SET(shuffle, false);
     GTEST_FLAG_SET(repeat, 1);
-    GTEST_FLAG_SET(output, "");
     testing::TestEventListeners& listeners = UnitTest::GetInstance()->listeners();
+    // The report's writer was made with the flags, so it goes too: every child would write over the same file.
+    delete listeners.Release(listeners.default_xml_generator());
     delete listeners.Release(listeners.default_result_printer());
     listeners.Append(new CompactPrinter);
+    alarm(kTestSeconds);
     const bool failed = RUN_ALL_TESTS() != 0;
     std::exit(!test.should_run() ? kNotRun : failed ? kFailed : test.result()->Skipped() ? kSkipped : kPassed);
 }
@@ -155,6 +163,8 @@ int RunForked(const TestInfo& test) {
     } else if (WIFEXITED(status) && WEXITSTATUS(status) != kPassed && WEXITSTATUS(status) != kFailed &&
                WEXITSTATUS(status) != kSkipped) {
         std::printf("[  FAILED  ] %s: exited with code %d\n", FullName(test).c_str(), WEXITSTATUS(status));
+    } else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+        std::printf("[  FAILED  ] %s: stopped, still running after %u s\n", FullName(test).c_str(), kTestSeconds);
     } else if (WIFSIGNALED(status)) {
         std::printf("[  FAILED  ] %s: killed by signal %d (%s)\n", FullName(test).c_str(), WTERMSIG(status),
                     strsignal(WTERMSIG(status)));

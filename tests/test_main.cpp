@@ -95,13 +95,18 @@ void Shuffle(std::vector<T>& items, std::mt19937& random) {
     for (size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[random() % i]);
 }
 
+// GoogleTest's seeds run from 1 to this, and a repeat takes the next one, wrapping round.
+constexpr unsigned kLargestSeed = 99999;
+
+int NextSeed(unsigned seed) { return int(seed % kLargestSeed) + 1; }
+
 // The seed is chosen and printed as GoogleTest does, so that a failure of a shuffled run can be replayed with it.
 int FirstSeed() {
     const int flag = GTEST_FLAG_GET(random_seed);
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto raw =
         flag ? unsigned(flag) : unsigned(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-    return int((raw - 1) % 99999) + 1;
+    return NextSeed(raw - 1);
 }
 
 // The [ RUN ], failure and verdict lines of one test, without the banners around them; with --gtest_brief, only
@@ -245,7 +250,7 @@ int main(int argc, char** argv) {
     const std::vector<Suite> suites = SelectedTests();
     const int repeat = GTEST_FLAG_GET(repeat);
     bool passed = true;
-    for (int i = 0, seed = FirstSeed(); repeat < 0 || i < repeat; ++i, seed = seed % 99999 + 1) {
+    for (int i = 0, seed = FirstSeed(); repeat < 0 || i < repeat; ++i, seed = NextSeed(seed)) {
         if (repeat != 1) std::printf("\nRepeating all tests (iteration %d) . . .\n\n", i + 1);
         passed = RunIteration(suites, seed) && passed;
     }

@@ -1,6 +1,7 @@
 #include "autoflight/state.h"
 #include "fms/flight_fixture.h"
 #include "fms/holds.h"
+#include "gnlu/figures.h"
 #include "gnlu/state.h"
 #include "link/config.h"
 
@@ -39,6 +40,18 @@ TEST_F(Executive, WindGivesDriftOnlyWhenMoving) {
     speed = 0;
     Tick();
     EXPECT_EQ(trk_mag, 90);
+}
+
+TEST_F(Executive, HeadWindRaisesTheAirSpeedAndTheWindIsMagnetic) {
+    variation = 10;
+    host[Token::WindSpeed] = 40;
+    host[Token::WindDirection] = 150;  // true, 60 degrees right of the nose
+    Tick(18);
+    EXPECT_NEAR(wind_head_comp, 20, 0.01);  // 40 x cos 60
+    EXPECT_NEAR(sampled_tas, 270, 0.01);    // 250 kt over the ground against 20 kt
+    EXPECT_NEAR(wind_dir_mag, 140, 0.01);
+    // 34.64 kt (40 x sin 60) from the right at 270 kt drift the track 7.70 degrees left of the heading, 080 magnetic.
+    EXPECT_NEAR(trk_mag, 72.30, 0.01);
 }
 
 TEST_F(Executive, KeepsTheTimesOfTakeoffAndLanding) {
@@ -92,11 +105,13 @@ TEST_F(Executive, CrossesAGapAndTheDateLineWithoutAWrongTurn) {
 TEST_F(Executive, CutsBackToTheTrackByTenDegreesAtMost) {
     EnterRoute("ORIG A DEST");
     lat = 0.1;
+    variation = 10;
     Depart();
     Tick(18);
     EXPECT_EQ(xtk_side, 2);
     EXPECT_EQ(xtk, 5);
-    EXPECT_EQ(bug, 105);  // the fix bears 95.7
+    EXPECT_EQ(bug, 95);       // the fix bears 95.7 true, 85.7 magnetic
+    EXPECT_EQ(hdg_angle, 0);  // heading and leg both 080 magnetic
 }
 
 TEST_F(Executive, DirectToAFixBehindIsNotTakenForPassingIt) {
@@ -159,6 +174,39 @@ TEST_F(Executive, PassesTopOfClimbAndDescentAndPausesOnce) {
     ASSERT_TRUE(FlyUntil([] { return dist_to_dest < 31.85; }, 20));
     EXPECT_NEAR(vnav_path_alt, 10000, 50);
     EXPECT_EQ(Count(KeyEvent::PauseOn), 1);
+}
+
+TEST_F(Executive, AHigherCruiseAltitudeStartsANewClimbAndALowerOneDoesNot) {
+    EnterRoute("ORIG A B C DEST");
+    cruise_alt = 20000;
+    Depart();
+    altitude = 20000;
+    Tick(18);
+    ASSERT_EQ(toc, 1);
+    gnlu_set_cruise_alt(180);
+    FmsExecute();
+    EXPECT_EQ(toc, 1);
+    gnlu_set_cruise_alt(240);
+    FmsExecute();
+    Tick(18);
+    EXPECT_EQ(toc, 0);  // still 4000 ft to climb
+}
+
+TEST_F(Executive, VnavNeverAsksForLessThanTheWindowAltitude) {
+    EnterRoute("ORIG A B C D DEST");
+    mod_route[4].lon = 13.9;  // the descent starts before D
+    mod_route[5].lon = 14.2;
+    mod_route[5].alt = 0;
+    cruise_alt = 20000;
+    alt_window_val = 3000;  // already set down for the descent
+    Depart();
+    altitude = 20000;
+    vnav = 1;
+    ASSERT_TRUE(FlyUntil([] { return tod == 1; }, 60));
+    ASSERT_TRUE(FlyUntil([] { return stpos == 5; }, 20));
+    // At D the target becomes the destination at 0 ft, but the window still holds the aircraft at 3000 ft.
+    const auto below = [](const auto& entry) { return entry.first == KeyEvent::AltitudeSet && entry.second != 3000; };
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(), below), 0);
 }
 
 TEST_F(Executive, LongerRouteInCruiseMovesTheDescent) {

@@ -102,6 +102,19 @@ TEST(Holds, TheClassicUnitGivesItsOwnPatternAndActsAtOnce) {
     EXPECT_NEAR((downwind.lon - 12) * 60, 2.4, 0.01);
 }
 
+TEST(Holds, HaveAMagneticInboundCourseAndAreLaidOutOnTheTrueOne) {
+    mag_var_used = 10;  // east, so the route's 090 true is 080 magnetic
+    FlyRouteWithHolds({2});
+    EXPECT_NEAR(mod_holds[1].inbound, 80, 1e-6);
+
+    lnav = 1;
+    FlyHold();
+    // Timed at no more than 150 kt: 2.5 NM legs, a pattern of 3.75 NM, the first corner 0.75 NM on past B.
+    const HoldPoint& crosswind = mod_holds[1].points[1];
+    EXPECT_NEAR(crosswind.lat * 60, 0, 0.01);
+    EXPECT_NEAR((crosswind.lon - 12) * 60, 0.75, 0.01);
+}
+
 // One second behind the heading bug at rate one.
 void FlyOneSecond() {
     FlyHold();

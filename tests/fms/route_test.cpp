@@ -155,8 +155,9 @@ TEST(Execute, AShorterRouteAfterAClearedOneDescendsToItsOwnEnd) {
 
 TEST(Execute, ADirectToIsErasedMadeAgainAndLeadsTheTurn) {
     FlyRoute("ORIG A B C D DEST");
+    mag_var_used = 10;
     aircraft::lon = 10.5;
-    aircraft::hdg = 180;
+    aircraft::hdg = 170;
     fms_ground_speed = 360;
     DirectTo(1, 4);
     EXPECT_EQ(Modified(), "ORIG D DEST");
@@ -170,9 +171,20 @@ TEST(Execute, ADirectToIsErasedMadeAgainAndLeadsTheTurn) {
     FmsExecute();
     EXPECT_EQ(Active(), "ORIG D DEST");
     EXPECT_EQ(ActWpt[0].FrId + ">" + ActWpt[0].ToId, "DIRECT>D");
-    // Twenty seconds on, halfway round the left turn from 180 to 090.
+    // Twenty seconds on, halfway round the left turn from 170 to 080 magnetic: 135 true.
     EXPECT_NEAR(gc_dist(0, 10.5, ActWpt[0].fr_lat, ActWpt[0].fr_lon), 2.0, 0.001);
     EXPECT_NEAR(gc_crs(0, 10.5, ActWpt[0].fr_lat, ActWpt[0].fr_lon), 135, 0.6);
+}
+
+TEST(Execute, ALegOnAnInterceptCourseKeepsItsLineThroughTheNextExec) {
+    mag_var_used = 10;
+    aircraft::lon = 10.5;
+    FlyRoute("ORIG A B DEST");
+    mod_route[1].crs = 45;  // magnetic, as entered
+    AdvanceFplnState();
+    FmsExecute();
+    EXPECT_EQ(ActWpt[0].FrId, "DIRECT");
+    EXPECT_NEAR(ActWpt[0].mag_course, 45, 0.01);  // the line still runs into A on the course entered
 }
 
 TEST(Erase, LeavesNothingForTheNextExec) {

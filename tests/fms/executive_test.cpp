@@ -1,4 +1,5 @@
 #include "autoflight/state.h"
+#include "displays/state.h"
 #include "fms/flight_fixture.h"
 #include "fms/holds.h"
 #include "gnlu/figures.h"
@@ -207,6 +208,59 @@ TEST_F(Executive, VnavNeverAsksForLessThanTheWindowAltitude) {
     // At D the target becomes the destination at 0 ft, but the window still holds the aircraft at 3000 ft.
     const auto below = [](const auto& entry) { return entry.first == KeyEvent::AltitudeSet && entry.second != 3000; };
     EXPECT_EQ(std::count_if(sent.begin(), sent.end(), below), 0);
+}
+
+TEST_F(Executive, BelowTheLimitAltitudeVnavAsksOnceForTheLimitSpeed) {
+    EnterRoute("ORIG A DEST");
+    mod_route[2].lon = 14;  // the descent starts some 60 NM before the end
+    mod_route[2].alt = 0;
+    cruise_alt = 20000;
+    alt_window_val = 3000;
+    host[Token::SpeedTarget] = 280;
+    Depart();
+    altitude = 20000;
+    vnav = 1;
+    ASSERT_TRUE(FlyUntil([] { return tod == 1; }, 60));
+    altitude = 9900;  // below the 10000 ft of the 240 kt limit
+    sent.clear();
+    FlyUntil([] { return false; }, 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::pair{KeyEvent::AirspeedSet, 240}), 1);
+}
+
+TEST_F(Executive, AboveTheLimitAltitudeTheClimbGoesOnAtClimbSpeed) {
+    EnterRoute("ORIG A B DEST");
+    cruise_alt = 20000;
+    climb_ias = 290;  // so that it cannot be taken for the cruise speed of 280 kt
+    Depart();
+    vnav = 1;
+    clb_spd_rest_active = 1;  // held to the limit speed below 10000 ft
+    altitude = 10100;
+    sent.clear();
+    Tick(18);
+    const auto other = [](const auto& entry) { return entry.first == KeyEvent::AirspeedSet && entry.second != 290; };
+    EXPECT_GT(Count(KeyEvent::AirspeedSet), 0);
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(), other), 0);
+}
+
+TEST_F(Executive, ThePathEndsAtTheDestinationsElevation) {
+    EnterRoute("ORIG A B C DEST");
+    mod_route[4].alt = 2000;
+    alt_window_val = cruise_alt = 20000;
+    Depart();
+    altitude = 20000;
+    ASSERT_TRUE(FlyUntil([] { return tod == 1; }, 60));
+    // 18000 ft at 2300 ft/min and 439.6 kt take 57.34 NM; halfway down the path lies 11000 ft.
+    ASSERT_TRUE(FlyUntil([] { return dist_to_dest < 28.67; }, 20));
+    EXPECT_NEAR(vnav_path_alt, 11000, 50);
+}
+
+TEST_F(Executive, CountsTheFuelOfEachEngine) {
+    host[Token::Engine1FuelFlow] = 3600;  // lb/h
+    host[Token::Engine2FuelFlow] = 7200;
+    host[Token::Engine3FuelFlow] = 10800;
+    host[Token::Engine4FuelFlow] = 14400;
+    Tick(18);  // one second
+    for (int engine = 1; engine <= 4; ++engine) EXPECT_NEAR(eicas_fuel_used[engine - 1], engine, 1e-9);
 }
 
 TEST_F(Executive, LongerRouteInCruiseMovesTheDescent) {

@@ -43,6 +43,8 @@ TEST_F(Predictions, ClimbRateIsRoundedAndLowerWhenHeavy) {
     EXPECT_EQ(ClimbSlope().rate, 1500);
     zero_fuel_weight = 194000;
     EXPECT_EQ(ClimbSlope().rate, 1400);
+    climb_tas_ref = 270;
+    EXPECT_EQ(ClimbSlope().rate, 1600);  // 3.45 degrees at 4.5 NM a minute: 1552.5 ft/min, half up to 1600
 }
 
 TEST_F(Predictions, FillEveryLegAndMeasureAcrossAGap) {

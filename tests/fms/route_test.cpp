@@ -1,6 +1,7 @@
 // Inserting and removing legs, EXEC, ERASE and the message list.
 #include <gtest/gtest.h>
 
+#include "autoflight/state.h"
 #include "cockpit/lamp_state.h"
 #include "files/state.h"
 #include "fms/guidance_state.h"
@@ -185,6 +186,16 @@ TEST(Execute, ALegOnAnInterceptCourseKeepsItsLineThroughTheNextExec) {
     FmsExecute();
     EXPECT_EQ(ActWpt[0].FrId, "DIRECT");
     EXPECT_NEAR(ActWpt[0].mag_course, 45, 0.01);  // the line still runs into A on the course entered
+}
+
+TEST(Execute, InCruiseVnavAimsTwoHundredFeetAboveTheDestination) {
+    cruise_alt = 20000;
+    FlyRoute("ORIG A B DEST");
+    toc = vnav = 1;
+    mod_route[3].alt = 500;  // the airport's elevation
+    AdvanceFplnState();
+    FmsExecute();
+    EXPECT_EQ(cross_at_elev, 700);
 }
 
 TEST(Erase, LeavesNothingForTheNextExec) {

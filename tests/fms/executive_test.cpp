@@ -1,4 +1,5 @@
 #include "autoflight/state.h"
+#include "classic/state.h"
 #include "displays/state.h"
 #include "fms/flight_fixture.h"
 #include "fms/holds.h"
@@ -79,6 +80,37 @@ TEST_F(Executive, AnticipatesATurnUnlessTheFixIsFlownOver) {
     EXPECT_LT(gc_dist(lat, lon, FlightPlan[2].lat, FlightPlan[2].lon), 0.5);
     ASSERT_TRUE(FlyUntil([] { return lnav == 0; }, 40));
     EXPECT_EQ(stpos, 3);
+}
+
+TEST_F(Executive, ExecWhenParkedStartsANewFlightLog) {
+    flight_phase = kFlightLanded;
+    takeoff_time_text = "09:00";
+    landing_time_text = "09:40";
+    EnterRoute("ORIG A DEST");
+    speed = 10;  // still taxiing in
+    Tick();
+    FmsExecute();
+    EXPECT_EQ(landing_time_text, "09:40");
+    speed = 0;
+    Tick();
+    AdvanceFplnState();
+    FmsExecute();
+    EXPECT_EQ(flight_phase, kFlightBeforeTakeoff);
+    EXPECT_EQ(takeoff_time_text + landing_time_text, "");
+}
+
+TEST_F(Executive, LevelChangeCapturesTheWindowFromAboveAndBelow) {
+    alt_arm_state = 1;
+    window = 10000;
+    altitude = 10300;  // within 400 ft above: down onto it at 1800 ft/min
+    Tick();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::pair{KeyEvent::VerticalSpeedSet, -1800}), 1);
+    EXPECT_EQ(alt_hold_mode, 0);
+    sent.clear();
+    altitude = 9700;  // and from below: up at 1800 ft/min, holding the altitude
+    Tick();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::pair{KeyEvent::VerticalSpeedSet, 1800}), 1);
+    EXPECT_EQ(alt_hold_mode, 1);
 }
 
 TEST_F(Executive, SequencesNothingNearTheGround) {

@@ -23,6 +23,7 @@ protected:
     static inline std::vector<std::pair<KeyEvent, int>> sent;
     static inline void* published = nullptr;
     static inline double altitude = 0;                    // ft
+    static inline double window = 0;                      // ft, the autopilot's selected altitude
     static inline double bug = 90;                        // deg magnetic
     double lat = 0, lon = 10, heading = 90, speed = 250;  // heading: deg true
     double variation = 0;                                 // deg, east positive
@@ -32,6 +33,7 @@ protected:
         services_.bind_variable = [](ModuleVar* variable, const char*) { variable->pointer = published; };
         services_.evaluate = [](const char* code, double* number, int32_t*, const char**) {
             if (number && contains(code, "INDICATED ALTITUDE")) *number = altitude;
+            if (number && contains(code, "ALTITUDE LOCK VAR")) *number = window;
             return 1;
         };
         services_.send_key_event = [](KeyEvent event, uint32_t value) {

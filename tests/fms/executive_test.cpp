@@ -61,6 +61,9 @@ TEST_F(Executive, KeepsTheTimesOfTakeoffAndLanding) {
     Tick(18);
     host[Token::ZuluMinute] = 40;
     Tick(18);
+    speed = 60;  // still rolling out
+    Tick(18);
+    EXPECT_EQ(landing_time_text, "");
     speed = 40;
     Tick(18);
     EXPECT_EQ(takeoff_time_text + " " + landing_time_text, "09:00 09:40");

@@ -65,6 +65,14 @@ TEST(RouteState, StepsUpAndBackToActive) {
     EXPECT_EQ(mod_stpos, 4);
 }
 
+TEST(RouteState, NeedsBothAirportsAndTheDepartureRunway) {
+    DepAptId = "ORIG";
+    DestAptId = "DEST";
+    EXPECT_EQ(RouteAirportsEntered(), 0);
+    DepAptRwyId = "27";
+    EXPECT_EQ(RouteAirportsEntered(), 1);
+}
+
 TEST(RouteState, RowLookupFallsBackToTheLastLegOrStartsARoute) {
     EXPECT_EQ(FindOrInitRoute(1), -1);
     append_leg(Route::Modified, fix_leg("ORIG", 0, 10));

@@ -193,6 +193,7 @@ TEST(AirwayLegs, AreFlownEitherWayAndRemovedAsOneRow) {
     FlyWithHold("ORIG S B DEST", 1, 2);
     Airway(1, 4, 2);
     EXPECT_EQ(Modified(), "ORIG S R Q B#1 DEST");
+    EXPECT_EQ(mod_route[2].type + mod_route[3].type, "");  // against the airway's order its fixes are typeless
     EXPECT_EQ(mod_route_stpos, 4);
     BuildRouteViaList();
     ASSERT_EQ(route_via_count, 3);
@@ -210,6 +211,7 @@ TEST(AirwayLegs, AreFlownEitherWayAndRemovedAsOneRow) {
     Airway(1, 1, 3);
     Airway(1, 1, 0);
     EXPECT_EQ(Modified(), "ORIG S Q R B#1 DEST");
+    EXPECT_EQ(mod_route[2].type + mod_route[3].type, "II");
     RemoveAirwayLegs(1, "J1");
     EXPECT_EQ(Modified(), "ORIG S B#1 DEST");
 }

@@ -108,11 +108,12 @@ TEST(Holds, HaveAMagneticInboundCourseAndAreLaidOutOnTheTrueOne) {
     EXPECT_NEAR(mod_holds[1].inbound, 80, 1e-6);
 
     lnav = 1;
+    mod_holds[1].leg_time = 1.5;
     FlyHold();
-    // Timed at no more than 150 kt: 2.5 NM legs, a pattern of 3.75 NM, the first corner 0.75 NM on past B.
+    // Timed at no more than 150 kt: 3.75 NM legs, a pattern of 5.625 NM, the first corner 1.125 NM on past B.
     const HoldPoint& crosswind = mod_holds[1].points[1];
     EXPECT_NEAR(crosswind.lat * 60, 0, 0.01);
-    EXPECT_NEAR((crosswind.lon - 12) * 60, 0.75, 0.01);
+    EXPECT_NEAR((crosswind.lon - 12) * 60, 1.125, 0.01);
 }
 
 // One second behind the heading bug at rate one.

@@ -222,7 +222,9 @@ TEST(Erase, LeavesNothingForTheNextExec) {
     cruise_alt = route_file_cruise_alt = 30000;
     saved_climb_ias = 270;
     climb_ias = 300;
+    FlightPlan[1].ata = "09:12";
     FmsErase();
+    EXPECT_EQ(mod_route[1].ata, "");  // times over a fix are the active route's alone
     EXPECT_EQ(fms_fpln_active, kRouteActive);
     EXPECT_EQ(DestAptId, "DEST");
     EXPECT_EQ(fms_dep_rwy_pos, 2);

@@ -284,7 +284,8 @@ TEST_F(Executive, ThePathEndsAtTheDestinationsElevation) {
     Depart();
     altitude = 20000;
     ASSERT_TRUE(FlyUntil([] { return tod == 1; }, 60));
-    // 18000 ft at 2300 ft/min and 439.6 kt take 57.34 NM; halfway down the path lies 11000 ft.
+    // The descent at 280 kt is 439.6 kt true at 30000 ft, and 3.2 degrees at that is 2344.5 ft/min, 2300 in whole
+    // hundreds: 18000 ft take 57.34 NM, and halfway down the path lies 11000 ft.
     ASSERT_TRUE(FlyUntil([] { return dist_to_dest < 28.67; }, 20));
     EXPECT_NEAR(vnav_path_alt, 11000, 50);
 }

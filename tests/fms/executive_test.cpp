@@ -1,6 +1,9 @@
 #include "autoflight/state.h"
+#include "classic/state.h"
+#include "displays/state.h"
 #include "fms/flight_fixture.h"
 #include "fms/holds.h"
+#include "gnlu/figures.h"
 #include "gnlu/state.h"
 #include "link/config.h"
 
@@ -41,11 +44,26 @@ TEST_F(Executive, WindGivesDriftOnlyWhenMoving) {
     EXPECT_EQ(trk_mag, 90);
 }
 
+TEST_F(Executive, HeadWindRaisesTheAirSpeedAndTheWindIsMagnetic) {
+    variation = 10;
+    host[Token::WindSpeed] = 40;
+    host[Token::WindDirection] = 150;  // true, 60 degrees right of the nose
+    Tick(18);
+    EXPECT_NEAR(wind_head_comp, 20, 0.01);  // 40 x cos 60
+    EXPECT_NEAR(sampled_tas, 270, 0.01);    // 250 kt over the ground against 20 kt
+    EXPECT_NEAR(wind_dir_mag, 140, 0.01);
+    // 34.64 kt (40 x sin 60) from the right at 270 kt drift the track 7.70 degrees left of the heading, 080 magnetic.
+    EXPECT_NEAR(trk_mag, 72.30, 0.01);
+}
+
 TEST_F(Executive, KeepsTheTimesOfTakeoffAndLanding) {
     host[Token::ZuluHour] = 9;
     Tick(18);
     host[Token::ZuluMinute] = 40;
     Tick(18);
+    speed = 60;  // still rolling out
+    Tick(18);
+    EXPECT_EQ(landing_time_text, "");
     speed = 40;
     Tick(18);
     EXPECT_EQ(takeoff_time_text + " " + landing_time_text, "09:00 09:40");
@@ -65,6 +83,37 @@ TEST_F(Executive, AnticipatesATurnUnlessTheFixIsFlownOver) {
     EXPECT_LT(gc_dist(lat, lon, FlightPlan[2].lat, FlightPlan[2].lon), 0.5);
     ASSERT_TRUE(FlyUntil([] { return lnav == 0; }, 40));
     EXPECT_EQ(stpos, 3);
+}
+
+TEST_F(Executive, ExecWhenParkedStartsANewFlightLog) {
+    flight_phase = kFlightLanded;
+    takeoff_time_text = "09:00";
+    landing_time_text = "09:40";
+    EnterRoute("ORIG A DEST");
+    speed = 10;  // still taxiing in
+    Tick();
+    FmsExecute();
+    EXPECT_EQ(landing_time_text, "09:40");
+    speed = 0;
+    Tick();
+    AdvanceFplnState();
+    FmsExecute();
+    EXPECT_EQ(flight_phase, kFlightBeforeTakeoff);
+    EXPECT_EQ(takeoff_time_text + landing_time_text, "");
+}
+
+TEST_F(Executive, LevelChangeCapturesTheWindowFromAboveAndBelow) {
+    alt_arm_state = 1;
+    window = 10000;
+    altitude = 10300;  // within 400 ft above: down onto it at 1800 ft/min
+    Tick();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::pair{KeyEvent::VerticalSpeedSet, -1800}), 1);
+    EXPECT_EQ(alt_hold_mode, 0);
+    sent.clear();
+    altitude = 9700;  // and from below: up at 1800 ft/min, holding the altitude
+    Tick();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::pair{KeyEvent::VerticalSpeedSet, 1800}), 1);
+    EXPECT_EQ(alt_hold_mode, 1);
 }
 
 TEST_F(Executive, SequencesNothingNearTheGround) {
@@ -92,11 +141,13 @@ TEST_F(Executive, CrossesAGapAndTheDateLineWithoutAWrongTurn) {
 TEST_F(Executive, CutsBackToTheTrackByTenDegreesAtMost) {
     EnterRoute("ORIG A DEST");
     lat = 0.1;
+    variation = 10;
     Depart();
     Tick(18);
     EXPECT_EQ(xtk_side, 2);
     EXPECT_EQ(xtk, 5);
-    EXPECT_EQ(bug, 105);  // the fix bears 95.7
+    EXPECT_EQ(bug, 95);       // the fix bears 95.7 true, 85.7 magnetic
+    EXPECT_EQ(hdg_angle, 0);  // heading and leg both 080 magnetic
 }
 
 TEST_F(Executive, DirectToAFixBehindIsNotTakenForPassingIt) {
@@ -159,6 +210,93 @@ TEST_F(Executive, PassesTopOfClimbAndDescentAndPausesOnce) {
     ASSERT_TRUE(FlyUntil([] { return dist_to_dest < 31.85; }, 20));
     EXPECT_NEAR(vnav_path_alt, 10000, 50);
     EXPECT_EQ(Count(KeyEvent::PauseOn), 1);
+}
+
+TEST_F(Executive, AHigherCruiseAltitudeStartsANewClimbAndALowerOneDoesNot) {
+    EnterRoute("ORIG A B C DEST");
+    cruise_alt = 20000;
+    Depart();
+    altitude = 20000;
+    Tick(18);
+    ASSERT_EQ(toc, 1);
+    gnlu_set_cruise_alt(180);
+    FmsExecute();
+    EXPECT_EQ(toc, 1);
+    gnlu_set_cruise_alt(240);
+    FmsExecute();
+    Tick(18);
+    EXPECT_EQ(toc, 0);  // still 4000 ft to climb
+}
+
+TEST_F(Executive, VnavNeverAsksForLessThanTheWindowAltitude) {
+    EnterRoute("ORIG A B C D DEST");
+    mod_route[4].lon = 13.9;  // the descent starts before D
+    mod_route[5].lon = 14.2;
+    mod_route[5].alt = 0;
+    cruise_alt = 20000;
+    alt_window_val = 3000;  // already set down for the descent
+    Depart();
+    altitude = 20000;
+    vnav = 1;
+    ASSERT_TRUE(FlyUntil([] { return tod == 1; }, 60));
+    ASSERT_TRUE(FlyUntil([] { return stpos == 5; }, 20));
+    // At D the target becomes the destination at 0 ft, but the window still holds the aircraft at 3000 ft.
+    const auto below = [](const auto& entry) { return entry.first == KeyEvent::AltitudeSet && entry.second != 3000; };
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(), below), 0);
+}
+
+TEST_F(Executive, BelowTheLimitAltitudeVnavAsksOnceForTheLimitSpeed) {
+    EnterRoute("ORIG A DEST");
+    mod_route[2].lon = 14;  // the descent starts some 60 NM before the end
+    mod_route[2].alt = 0;
+    cruise_alt = 20000;
+    alt_window_val = 3000;
+    host[Token::SpeedTarget] = 280;
+    Depart();
+    altitude = 20000;
+    vnav = 1;
+    ASSERT_TRUE(FlyUntil([] { return tod == 1; }, 60));
+    altitude = 9900;  // below the 10000 ft of the 240 kt limit
+    sent.clear();
+    FlyUntil([] { return false; }, 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::pair{KeyEvent::AirspeedSet, 240}), 1);
+}
+
+TEST_F(Executive, AboveTheLimitAltitudeTheClimbGoesOnAtClimbSpeed) {
+    EnterRoute("ORIG A B DEST");
+    cruise_alt = 20000;
+    climb_ias = 290;  // so that it cannot be taken for the cruise speed of 280 kt
+    Depart();
+    vnav = 1;
+    clb_spd_rest_active = 1;  // held to the limit speed below 10000 ft
+    altitude = 10100;
+    sent.clear();
+    Tick(18);
+    const auto other = [](const auto& entry) { return entry.first == KeyEvent::AirspeedSet && entry.second != 290; };
+    EXPECT_GT(Count(KeyEvent::AirspeedSet), 0);
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(), other), 0);
+}
+
+TEST_F(Executive, ThePathEndsAtTheDestinationsElevation) {
+    EnterRoute("ORIG A B C DEST");
+    mod_route[4].alt = 2000;
+    alt_window_val = cruise_alt = 20000;
+    Depart();
+    altitude = 20000;
+    ASSERT_TRUE(FlyUntil([] { return tod == 1; }, 60));
+    // The descent at 280 kt is 439.6 kt true at 30000 ft, and 3.2 degrees at that is 2344.5 ft/min, 2300 in whole
+    // hundreds: 18000 ft take 57.34 NM, and halfway down the path lies 11000 ft.
+    ASSERT_TRUE(FlyUntil([] { return dist_to_dest < 28.67; }, 20));
+    EXPECT_NEAR(vnav_path_alt, 11000, 50);
+}
+
+TEST_F(Executive, CountsTheFuelOfEachEngine) {
+    host[Token::Engine1FuelFlow] = 3600;  // lb/h
+    host[Token::Engine2FuelFlow] = 7200;
+    host[Token::Engine3FuelFlow] = 10800;
+    host[Token::Engine4FuelFlow] = 14400;
+    Tick(18);  // one second
+    for (int engine = 1; engine <= 4; ++engine) EXPECT_NEAR(eicas_fuel_used[engine - 1], engine, 1e-9);
 }
 
 TEST_F(Executive, LongerRouteInCruiseMovesTheDescent) {

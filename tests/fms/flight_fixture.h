@@ -22,15 +22,18 @@ protected:
     static inline std::map<Token, double> host;
     static inline std::vector<std::pair<KeyEvent, int>> sent;
     static inline void* published = nullptr;
-    static inline double altitude = 0;  // ft
-    static inline double bug = 90;      // deg
-    double lat = 0, lon = 10, heading = 90, speed = 250;
+    static inline double altitude = 0;                    // ft
+    static inline double window = 0;                      // ft, the autopilot's selected altitude
+    static inline double bug = 90;                        // deg magnetic
+    double lat = 0, lon = 10, heading = 90, speed = 250;  // heading: deg true
+    double variation = 0;                                 // deg, east positive
 
     Flight() {
         services_.read_token = [](ModuleVar* variable) { variable->value.number = host[variable->token]; };
         services_.bind_variable = [](ModuleVar* variable, const char*) { variable->pointer = published; };
         services_.evaluate = [](const char* code, double* number, int32_t*, const char**) {
             if (number && contains(code, "INDICATED ALTITUDE")) *number = altitude;
+            if (number && contains(code, "ALTITUDE LOCK VAR")) *number = window;
             return 1;
         };
         services_.send_key_event = [](KeyEvent event, uint32_t value) {
@@ -48,7 +51,9 @@ protected:
     void Tick(int count = 1) {
         host[Token::Latitude] = lat * kRawPerDegreeLatitude;
         host[Token::Longitude] = fmod_pos(lon, 360) * kRawPerDegreeLongitude;
-        host[Token::Heading] = host[Token::TrueHeading] = heading;
+        host[Token::TrueHeading] = heading;
+        host[Token::Heading] = fmod_pos(heading - variation, 360);
+        host[Token::MagVar] = variation;
         host[Token::GroundSpeed] = speed * kRawPerKnotGroundSpeed;
         host[Token::RadioHeight] = altitude / kFeetPerMetre;
         host[Token::OnGround] = altitude == 0;
@@ -61,7 +66,8 @@ protected:
     template <typename Condition>
     bool FlyUntil(Condition done, int minutes) {
         for (int tick = 0; tick < minutes * 60 * 18 && !done(); ++tick) {
-            heading = fmod_pos(heading + std::clamp(std::remainder(bug - heading, 360), -3.0 / 18, 3.0 / 18), 360);
+            const double turn = std::remainder(bug + variation - heading, 360);
+            heading = fmod_pos(heading + std::clamp(turn, -3.0 / 18, 3.0 / 18), 360);
             gc_point(lat, lon, heading, speed / 3600 / 18, lat, lon);
             Tick();
         }

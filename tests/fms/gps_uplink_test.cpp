@@ -43,6 +43,8 @@ TEST_F(GpsUplink, TypesTheLegsAgainstTheDatabase) {
     EXPECT_EQ(types, "APT,VOR113.10,NDB,WPT,INT,,");
     EXPECT_NEAR(mod_route[5].lat, -1, 1e-4);
     EXPECT_NEAR(mod_route[5].lon, -15, 1e-6);
+    EXPECT_NEAR(ActWpt[0].fr_lat, -1, 1e-4);  // no leg is flown yet, so the first one starts at the origin
+    EXPECT_NEAR(ActWpt[0].fr_lon, -10, 1e-6);
     EXPECT_EQ(route_file_cruise_alt, 9842);
     EXPECT_EQ(DepAptId + DestAptId, "ORIG------");
     EXPECT_EQ(gnlu_scratchpad_msg, "RTE UPLINK OK");

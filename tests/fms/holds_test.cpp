@@ -102,6 +102,21 @@ TEST(Holds, TheClassicUnitGivesItsOwnPatternAndActsAtOnce) {
     EXPECT_NEAR((downwind.lon - 12) * 60, 2.4, 0.01);
 }
 
+TEST(Holds, HaveAMagneticInboundCourseAndAreLaidOutOnTheTrueOne) {
+    mag_var_used = 10;  // east, so the route's 090 true is 080 magnetic
+    FlyRouteWithHolds({2});
+    EXPECT_NEAR(mod_holds[1].inbound, 80, 1e-6);
+
+    lnav = 1;
+    mod_holds[1].leg_time = 1.5;
+    FlyHold();
+    // Standing still, the legs are timed at the least speed of 150 kt: 1.5 min give 3.75 NM legs, a pattern of
+    // 3.75 x 1.5 = 5.625 NM, and the first corner 0.2 of it, 1.125 NM, on past B along 080 + 10 = 090 true.
+    const HoldPoint& crosswind = mod_holds[1].points[1];
+    EXPECT_NEAR(crosswind.lat * 60, 0, 0.01);
+    EXPECT_NEAR((crosswind.lon - 12) * 60, 1.125, 0.01);
+}
+
 // One second behind the heading bug at rate one.
 void FlyOneSecond() {
     FlyHold();

@@ -43,14 +43,18 @@ TEST_F(Predictions, ClimbRateIsRoundedAndLowerWhenHeavy) {
     EXPECT_EQ(ClimbSlope().rate, 1500);
     zero_fuel_weight = 194000;
     EXPECT_EQ(ClimbSlope().rate, 1400);
+    climb_tas_ref = 270;
+    EXPECT_EQ(ClimbSlope().rate, 1600);  // 3.45 degrees at 4.5 NM a minute: 1552.5 ft/min, half up to 1600
 }
 
 TEST_F(Predictions, FillEveryLegAndMeasureAcrossAGap) {
     Enter("ORIG A B DISCO C D E F G DISCO H DEST");
+    mag_var_used = 10;
     FmsExecute();
     EXPECT_NEAR(dist_to_dest, 180, 0.01);
     EXPECT_NEAR(dist_to_toc, 54.3, 0.1);
     EXPECT_NEAR(tod_dist_to_dest, 63.7, 0.1);
+    EXPECT_NEAR(tod_dest_crs, 80, 0.01);  // 090 true, less 10 degrees east
     EXPECT_EQ(FlightPlan[toc_leg].ident + FlightPlan[tod_leg].ident, "CF");
     EXPECT_EQ(Profile(), "250/7300 270/14600 280/20000 280/20000 280/20000 280/18800 280/12500 240/6200 ");
 }

@@ -45,19 +45,19 @@ void FlyWithHold(std::string_view idents, int active_leg, int hold_leg) {
 
 TEST(ProcedureInsertion, AltitudeTextsBecomeRestrictions) {
     EnterRoute("ORIG DEST");
-    Sid("A:5000+ B:5000- C:5050 D:900");
+    Sid("A:5000+ B:5000- C:5050 D:900 X:4500");  // any whole hundred from 1000 ft up restricts a SID leg
     InsertDeparture();
     Star("E:5050 F:900+");
     InsertArrival();
     Approach("G:3000+:IAF H:99 I:1500:FAF J:200:MAP K");
     destination_airport().elevation = 420;
     UpdateApproachLegs(1);
-    ASSERT_EQ(Modified(), "ORIG A B C D E F DISCO G H I DEST");
+    ASSERT_EQ(Modified(), "ORIG A B C D X E F DISCO G H I DEST");
 
     const std::tuple<double, int, int, double> expected[] = {{5000, 0, 1, -999}, {5000, 1, 2, -999}, {-999, 0, 0, -999},
-                                                             {-999, 0, 0, -999}, {5050, 1, 0, -999}, {900, 1, 0, -999},
-                                                             {3000, 3, 1, 190},  {3000, 3, 1, 190},  {-999, 0, 0, 180},
-                                                             {1500, 3, 0, 170},  {420, 0, 0, -999}};
+                                                             {-999, 0, 0, -999}, {4500, 1, 0, -999}, {5050, 1, 0, -999},
+                                                             {900, 1, 0, -999},  {3000, 3, 1, 190},  {3000, 3, 1, 190},
+                                                             {-999, 0, 0, 180},  {1500, 3, 0, 170},  {420, 0, 0, -999}};
     for (int i = 1; i <= mod_route_last; ++i) {
         const RouteLeg& leg = mod_route[i];
         EXPECT_EQ(std::tuple(leg.alt, leg.Restr, leg.alt_type, leg.ias), expected[i - 1]) << leg.ident;
@@ -193,6 +193,7 @@ TEST(AirwayLegs, AreFlownEitherWayAndRemovedAsOneRow) {
     FlyWithHold("ORIG S B DEST", 1, 2);
     Airway(1, 4, 2);
     EXPECT_EQ(Modified(), "ORIG S R Q B#1 DEST");
+    EXPECT_EQ(mod_route[2].type + mod_route[3].type, "");  // against the airway's order its fixes are typeless
     EXPECT_EQ(mod_route_stpos, 4);
     BuildRouteViaList();
     ASSERT_EQ(route_via_count, 3);
@@ -210,6 +211,7 @@ TEST(AirwayLegs, AreFlownEitherWayAndRemovedAsOneRow) {
     Airway(1, 1, 3);
     Airway(1, 1, 0);
     EXPECT_EQ(Modified(), "ORIG S Q R B#1 DEST");
+    EXPECT_EQ(mod_route[2].type + mod_route[3].type, "II");
     RemoveAirwayLegs(1, "J1");
     EXPECT_EQ(Modified(), "ORIG S B#1 DEST");
 }

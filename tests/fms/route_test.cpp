@@ -1,6 +1,7 @@
 // Inserting and removing legs, EXEC, ERASE and the message list.
 #include <gtest/gtest.h>
 
+#include "autoflight/state.h"
 #include "cockpit/lamp_state.h"
 #include "files/state.h"
 #include "fms/guidance_state.h"
@@ -62,6 +63,14 @@ TEST(RouteState, StepsUpAndBackToActive) {
         EXPECT_EQ(fms_fpln_active, expected);
     }
     EXPECT_EQ(mod_stpos, 4);
+}
+
+TEST(RouteState, NeedsBothAirportsAndTheDepartureRunway) {
+    DepAptId = "ORIG";
+    DestAptId = "DEST";
+    EXPECT_EQ(RouteAirportsEntered(), 0);
+    DepAptRwyId = "27";
+    EXPECT_EQ(RouteAirportsEntered(), 1);
 }
 
 TEST(RouteState, RowLookupFallsBackToTheLastLegOrStartsARoute) {
@@ -155,8 +164,9 @@ TEST(Execute, AShorterRouteAfterAClearedOneDescendsToItsOwnEnd) {
 
 TEST(Execute, ADirectToIsErasedMadeAgainAndLeadsTheTurn) {
     FlyRoute("ORIG A B C D DEST");
+    mag_var_used = 10;
     aircraft::lon = 10.5;
-    aircraft::hdg = 180;
+    aircraft::hdg = 170;
     fms_ground_speed = 360;
     DirectTo(1, 4);
     EXPECT_EQ(Modified(), "ORIG D DEST");
@@ -170,9 +180,30 @@ TEST(Execute, ADirectToIsErasedMadeAgainAndLeadsTheTurn) {
     FmsExecute();
     EXPECT_EQ(Active(), "ORIG D DEST");
     EXPECT_EQ(ActWpt[0].FrId + ">" + ActWpt[0].ToId, "DIRECT>D");
-    // Twenty seconds on, halfway round the left turn from 180 to 090.
+    // Twenty seconds on, halfway round the left turn from 170 to 080 magnetic: 135 true.
     EXPECT_NEAR(gc_dist(0, 10.5, ActWpt[0].fr_lat, ActWpt[0].fr_lon), 2.0, 0.001);
     EXPECT_NEAR(gc_crs(0, 10.5, ActWpt[0].fr_lat, ActWpt[0].fr_lon), 135, 0.6);
+}
+
+TEST(Execute, ALegOnAnInterceptCourseKeepsItsLineThroughTheNextExec) {
+    mag_var_used = 10;
+    aircraft::lon = 10.5;
+    FlyRoute("ORIG A B DEST");
+    mod_route[1].crs = 45;  // magnetic, as entered
+    AdvanceFplnState();
+    FmsExecute();
+    EXPECT_EQ(ActWpt[0].FrId, "DIRECT");
+    EXPECT_NEAR(ActWpt[0].mag_course, 45, 0.01);  // the line still runs into A on the course entered
+}
+
+TEST(Execute, InCruiseVnavAimsTwoHundredFeetAboveTheDestination) {
+    cruise_alt = 20000;
+    FlyRoute("ORIG A B DEST");
+    toc = vnav = 1;
+    mod_route[3].alt = 500;  // the airport's elevation
+    AdvanceFplnState();
+    FmsExecute();
+    EXPECT_EQ(cross_at_elev, 700);
 }
 
 TEST(Erase, LeavesNothingForTheNextExec) {
@@ -191,7 +222,9 @@ TEST(Erase, LeavesNothingForTheNextExec) {
     cruise_alt = route_file_cruise_alt = 30000;
     saved_climb_ias = 270;
     climb_ias = 300;
+    FlightPlan[1].ata = "09:12";
     FmsErase();
+    EXPECT_EQ(mod_route[1].ata, "");  // times over a fix are the active route's alone
     EXPECT_EQ(fms_fpln_active, kRouteActive);
     EXPECT_EQ(DestAptId, "DEST");
     EXPECT_EQ(fms_dep_rwy_pos, 2);

@@ -13,6 +13,7 @@
 #include "displays/render.h"
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
+#include "fms/state.h"
 #include "link/config.h"
 #include "link/state.h"
 #include "platform/host.h"
@@ -134,12 +135,125 @@ TEST(Eadi, TheSeriesSwapTheArmedAndActiveColumns) {
     EXPECT_EQ(shown_at(-110, -125, kWhite), "");
 }
 
+// Without a speed hold the rating shows at (-110, -125): green while the autothrottle holds thrust or a climb is due
+// (FLCH or VNAV with the window more than 100 ft above), else white for the take-off ratings and nothing for the rest.
+TEST(Eadi, ThrustRatingShowsWhileItFliesTheAircraft) {
+    const struct {
+        int rating, at_engaged, profile;
+        double window;  // ft, the aircraft at 10000
+        const char *green, *white;
+    } cases[] = {
+        {1, 0, 0, 0, "", "TO MAX"},      {2, 0, 0, 0, "", "TO REDU"},     {3, 0, 0, 0, "", ""},
+        {3, 0, 1, 10050, "", ""},        {4, 0, 1, 10150, "CLB MAX", ""}, {5, 1, 0, 0, "CLB NRM", ""},
+        {2, 0, 1, 12000, "TO REDU", ""},
+    };
+    indicated_altitude = 10000;
+    for (const auto& c : cases) {
+        trp_n1_mode = c.rating, at_arm_sampled = thrust_hold = c.at_engaged, flch = c.profile;
+        alt_selected_sampled = c.window;
+        EXPECT_EQ(shown_at(-110, -125), c.green) << c.rating << " " << c.window;
+        EXPECT_EQ(shown_at(-110, -125, kWhite), c.white) << c.rating << " " << c.window;
+    }
+}
+
 TEST(Eadi, SpeedDrumsCarry) {
     aircraft::ias = 99.6;
     EXPECT_EQ(shown_at(-143, -11) + shown_at(-134, -11) + shown_at(-124, -11), "100");
     EXPECT_EQ(shown_at(-143, 7) + shown_at(-134, 7) + shown_at(-124, 7), " 99");
     aircraft::ias = 99.996;
     EXPECT_EQ(shown_at(-143, -5) + shown_at(-134, -5) + shown_at(-124, -5), "100");
+}
+
+// The placard is the lowest flap limit for the flaps set; the gear raises it to 210 kt at the least. Its amber tick
+// ends at x -105, (IAS - placard) x 2.72 units below the index, truncated.
+TEST(Eadi, FlapPlacardFollowsTheFlapsAndTheGear) {
+    connect_host();
+    ra_ft_sampled = 1000;
+    aircraft::ias = 180;
+    host_tokens[Token::BarberPole] = 250 * 128;
+    const struct {
+        double flaps, gear;
+        int y;  // none for 0
+    } cases[] = {
+        {33, 0, 81},       // 150 kt
+        {33, 16384, -81},  // gear down: 210 kt
+        {30, 0, 27},       // 170 kt
+        {25, 0, -13},      // 185 kt
+        {20, 16384, -95},  // 215 kt, above the gear's 210
+        {17, 0, 0},        // below 18 degrees no placard is drawn
+    };
+    for (const auto& c : cases) {
+        host_tokens[Token::FlapAngle] = c.flaps, host_tokens[Token::GearNose] = c.gear;
+        redraw();
+        const bool ticked = std::ranges::any_of(shapes, [](const Shape& shape) {
+            return shape.color == kAmber && shape.corners.size() == 2 && std::abs(shape.corners[1].x + 105) < 0.1;
+        });
+        EXPECT_EQ(ticked, c.y != 0) << c.flaps << " degrees, gear " << c.gear;
+        if (c.y) {
+            EXPECT_TRUE(has_shape(MarkKind::Outline, kAmber, {{-100, c.y}, {-105, c.y}})) << c.flaps;
+        }
+    }
+}
+
+// With no weight the minimum speed is 66 + 5 = 71 kt and its caution band reaches 1.1 x 71 = 78.1 kt. A steady speed
+// is its own prediction.
+TEST(Eadi, SpeedDigitsWarnWithinTheCautionBandAboveTheMinimum) {
+    connect_host();
+    ra_ft_sampled = 1000;
+    host_tokens[Token::BarberPole] = 250 * 128;
+    const struct {
+        double speed;
+        Color color;
+        const char* tens;
+    } cases[] = {{75, kAmber, "7"}, {80, kGreen, "8"}, {70, 0xFFFF0000, "7"}};
+    for (const auto& c : cases) {
+        aircraft::ias = host_tokens[Token::Airspeed] = c.speed;
+        for (int i = 0; i < 200; ++i) redraw();  // until the smoothed readings settle
+        EXPECT_EQ(shown_at(-134, -5, c.color), c.tens) << c.speed;
+    }
+}
+
+// Pointer ends and readout colours from the scale's bands: 750 ft/min is 40 + 250 x 0.036 = 49 units out, 1250 is
+// 58 + 250 x 0.02 = 63, 1750 is 68 + 250 x 0.018 = 72.5, 3000 is 77 + 1000 x 0.016 = 93; the pointer stops at 144.
+TEST(Eadi, VerticalSpeedPointerAndReadoutFollowTheBands) {
+    const struct {
+        double rate;
+        int end;
+        const char* readout;
+        Color color;
+        int readout_y;
+    } cases[] = {
+        {750, -49, "7", kGreen, -58},         {1250, -63, "12", kGreen, -72},  {-1750, 72, "17", kGreen, 72},
+        {3000, -93, "30", kGreen, -94},       {7000, -144, "70", kAmber, -94},  // beyond 6000 ft/min
+        {-12000, 144, "120", 0xFFFF0000, 85},                                   // beyond 10000 ft/min
+    };
+    for (const auto& c : cases) {
+        vs_sampled = c.rate;
+        EXPECT_EQ(shown_at(125, c.readout_y, c.color), c.readout) << c.rate;
+        EXPECT_TRUE(has_shape(MarkKind::Outline, kGreen, {{170, 0}, {115, c.end}})) << c.rate;
+    }
+}
+
+// 2 NM right of the leg puts the diamond 2 / 5 x 37 = 14.8 units left, truncated to 14.
+TEST(Eadi, CrossTrackDiamondStandsOnTheSideOfTheTrack) {
+    ehsi_crs_mode = 3;
+    stpos = 1;
+    ActWpt[0] = {"XAAA", 0, 10, "ONE", 0, 11};
+    aircraft::lat = -2.0 / 60, aircraft::lon = 10.5;  // south of an eastbound leg
+    redraw();
+    EXPECT_TRUE(has_shape(MarkKind::Outline, kWhite, {{-14, 105}, {-9, 110}, {-14, 115}, {-19, 110}}));
+}
+
+// Mach in thousandths behind the point; V1 until 15 kt past it.
+TEST(Eadi, MachAndV1Texts) {
+    aircraft::ias = 140, v1 = 130;
+    for (const auto& [mach, text] : {std::pair{0.78, "M.780"}, {1.2, "M1.200"}, {0.39, ""}}) {
+        mach_sampled = mach;
+        EXPECT_EQ(shown_at(-142, 115), text) << mach;
+    }
+    EXPECT_EQ(shown_at(-140, 97, kMagenta), "130");
+    aircraft::ias = 146;
+    EXPECT_EQ(shown_at(-140, 97, kMagenta), "");
 }
 
 TEST(Eadi, RadioAltitudeStepsWithHeight) {

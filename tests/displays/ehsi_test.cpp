@@ -162,6 +162,18 @@ TEST_F(Ehsi, FixInfoAndTheDescentArc) {
     EXPECT_TRUE(HasLine(kMapGreen, {-50, -80 + 13.4}, {-25.9, -80 + 3.4}));  // 16 NM ahead
 }
 
+// A wind from 290 true, 260 magnetic with 30 degrees of east variation, blows toward 080: 10 degrees left of the nose.
+// The arrow's tip, 8 units from its centre (275, 263), then stands at (275 - 8 sin 10, 263 - 8 cos 10).
+TEST_F(Ehsi, WindArrowPointsWhereTheWindBlowsAgainstTheMagneticHeading) {
+    ehsi_data_select = kDataWind;
+    wind_speed_sampled = 25, wind_dir_sampled = 290, wind_dir_mag = 260;
+    Redraw();
+    EXPECT_TRUE(HasText(" 25", kSymbolWhite, {280 - 165, 258 - 240}));
+    EXPECT_TRUE(std::ranges::any_of(marks, [](const Mark& m) {
+        return m.color == kSymbolWhite && m.points.size() == 3 && Near(m.points[0], {273.61 - 165, 255.12 - 240});
+    }));
+}
+
 TEST_F(Ehsi, TheTubeStandsOnBlack) {
     CRTDisplay = 1;
     Redraw();

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "autoflight/state.h"
+#include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
 #include "displays/render.h"
 #include "link/config.h"
@@ -17,7 +19,7 @@ struct Text {
 };
 std::vector<Text> texts;
 
-void redraw() {
+void redraw(int side = 1) {
     StandInSurface screen{nullptr, {254, 462}};
     screen.record = [](StandInSurface*, const DrawnMark* mark) {
         if (mark->kind == MarkKind::Text && mark->text[strspn(mark->text, " ")] != 0) {
@@ -26,7 +28,7 @@ void redraw() {
     };
     DisplaySurface surface;
     texts.clear();
-    render_eicas(surface, &screen, screen.size, 1);
+    render_eicas(surface, &screen, screen.size, side);
 }
 
 // Texts that are not blank, with their top left corner within the rows.
@@ -56,6 +58,20 @@ TEST(Eicas, EachReadoutGoesWithItsOwnBus) {
         EXPECT_EQ(std::ranges::count(texts, "LBS", &Text::text), c.flow ? 2 : 0);
         EXPECT_EQ(shown_in_rows(418, 418), c.fuel ? 2 : 0);
     }
+}
+
+bool shown_at(std::string_view text, double x, double y) {
+    return std::ranges::any_of(texts, [&](const Text& t) { return t.text == text && t.x == x && t.y == y; });
+}
+
+// The engines 3 and 4 instance: engine 3's own reference is set, engine 4 follows the common one.
+TEST(Eicas, EachColumnShowsItsOwnEnginesReference) {
+    ess_dc_powered = 1;
+    trp_n1_ref = 95.2, trp_n1_ref3 = 91.5, trp_n1_ref4 = 88;
+    n1_set_button3_pos = 1;
+    redraw(2);
+    EXPECT_TRUE(shown_at("M91.5", 50, 46));
+    EXPECT_TRUE(shown_at(" 95.2", 164, 46));
 }
 
 }  // namespace

@@ -174,6 +174,21 @@ TEST_F(Ehsi, WindArrowPointsWhereTheWindBlowsAgainstTheMagneticHeading) {
     }));
 }
 
+// Runway 08 lies 6 NM ahead on a heading of 080 magnetic, 090 true with 10 degrees of east variation, so its
+// continued centre line runs straight up the map: from 0.7 of its 2 NM past the threshold, 7.4 NM ahead, to 18 NM
+// beyond, at 5 units to the NM.
+TEST_F(Ehsi, ExtendedRunwayCentreLineFollowsTheTrueHeading) {
+    equator::FlyRoute("XAAA ONE XBBB");
+    ehsi_mode = kEhsiMap, ehsi_rng = 40;
+    DisplayExtRwy = 1;
+    mag_var_used = 10;
+    aircraft::hdg = trk_mag = 80;  // magnetic; the map turns with the true heading
+    departure_airport().runways[fms_dep_rwy_pos = 1] = {
+        .ident = "08", .lat = 0, .lon = 10.1, .length_ft = 10560, .heading = 80};
+    Redraw();
+    EXPECT_TRUE(HasLine(kSymbolWhite, {0, -37}, {0, -127}));
+}
+
 TEST_F(Ehsi, TheTubeStandsOnBlack) {
     CRTDisplay = 1;
     Redraw();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "autoflight/state.h"
 #include "cockpit/efis_selectors.h"
 #include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
@@ -187,6 +188,23 @@ TEST_F(Ehsi, ExtendedRunwayCentreLineFollowsTheTrueHeading) {
         .ident = "08", .lat = 0, .lon = 10.1, .length_ft = 10560, .heading = 80};
     Redraw();
     EXPECT_TRUE(HasLine(kSymbolWhite, {0, -37}, {0, -127}));
+}
+
+// Crossed receivers swap which VOR each second-course setting names.
+TEST_F(Ehsi, SecondCourseSourceNamesTheReceiverThatCarriesIt) {
+    const struct {
+        int source, knob;
+        const char* name;
+    } cases[] = {{kSecondCourseNav1, 0, "VOR1"},
+                 {kSecondCourseNav1, 2, "VOR2"},
+                 {kSecondCourseNav2, 0, "VOR2"},
+                 {kSecondCourseNav2, 2, "VOR1"},
+                 {kSecondCourseFms, 2, "LNAV1"}};
+    for (const auto& c : cases) {
+        ehsi_nav_source = c.source, split_knob_pos = c.knob;
+        Redraw();
+        EXPECT_TRUE(HasText(c.name, kSymbolCyan, {280 - 165, 35 - 240})) << c.source << " " << c.knob;
+    }
 }
 
 TEST_F(Ehsi, TheTubeStandsOnBlack) {

@@ -130,6 +130,9 @@ TEST(Eadi, TheSeriesSwapTheArmedAndActiveColumns) {
     EXPECT_EQ(shown_at(-110, -125, kWhite), "TO MAX");
     classic_series = 1;
     EXPECT_EQ(shown_at(80, -125, kWhite), "GS1");
+    gs_capture = 1;  // the classic series shows the star with one autopilot too
+    EXPECT_EQ(shown_at(110, -125), "GS*");
+    gs_capture = 0;
     EXPECT_EQ(shown_at(110, -110), "LNAV");
     EXPECT_EQ(shown_at(-140, -125), "AP");
     EXPECT_EQ(shown_at(-110, -125, kWhite), "");
@@ -154,6 +157,11 @@ TEST(Eadi, ThrustRatingShowsWhileItFliesTheAircraft) {
         EXPECT_EQ(shown_at(-110, -125), c.green) << c.rating << " " << c.window;
         EXPECT_EQ(shown_at(-110, -125, kWhite), c.white) << c.rating << " " << c.window;
     }
+    // In a climb mode without a speed hold the autothrottle is green only while a rating flies the thrust.
+    at_arm_sampled = flch = 1, thrust_hold = 0;
+    EXPECT_EQ(shown_at(-140, -125), "A/T");
+    trp_n1_mode = 0;
+    EXPECT_EQ(shown_at(-140, -125, kWhite), "A/T");
 }
 
 TEST(Eadi, SpeedDrumsCarry) {
@@ -290,6 +298,28 @@ TEST(Eadi, FlightDirectorBarsGlideToANewCommand) {
     host_tokens[Token::FlightDirectorOn] = 0;
     redraw();
     EXPECT_FALSE(has_shape(MarkKind::Fill, kPink, {{0, 42}}));
+}
+
+TEST(Eadi, FlightDirectorBankBarGlidesAtAThirdOfADegree) {
+    connect_host();
+    host_tokens[Token::FlightDirectorOn] = 1;
+    fd_bank_sampled = -10;  // the bar shows bank less command: 10 degrees, reached after 31 redraws
+    for (int i = 0; i < 30; ++i) redraw();
+    EXPECT_TRUE(has_shape(MarkKind::Outline, kMagenta, {{41, -58}, {41, 58}}));  // 9.9 x 4.2 = 41.58
+    redraw();
+    EXPECT_TRUE(has_shape(MarkKind::Outline, kMagenta, {{42, -58}, {42, 58}}));
+}
+
+// The limit bars stand 37 units low at no angle and rise 80 units to 25000, where they stop at -40; each is drawn
+// 5 units above its base.
+TEST(Eadi, AngleOfAttackBarsRiseWithTheAngle) {
+    connect_host();
+    ra_ft_sampled = 1000;
+    for (const auto& [angle, y] : {std::pair{12500.0, -8.0}, {30000.0, -45.0}}) {
+        host_tokens[Token::AngleOfAttack] = angle;
+        redraw();
+        EXPECT_TRUE(has_shape(MarkKind::Outline, kWhite, {{15, y}, {40, y}})) << angle;
+    }
 }
 
 TEST(Eadi, DecisionHeightWarnsOnTheWayDown) {

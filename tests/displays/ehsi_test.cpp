@@ -207,6 +207,21 @@ TEST_F(Ehsi, SecondCourseSourceNamesTheReceiverThatCarriesIt) {
     }
 }
 
+// The tops of climb and descent are marked on the map until they are passed. The top of descent lies 10 NM ahead,
+// 6.25 units at this range; its label stands 8 units right of it and 7 up.
+TEST_F(Ehsi, TopOfDescentIsMarkedUntilTheDescentBegins) {
+    equator::FlyRoute("XAAA ONE XBBB");
+    ehsi_mode = kEhsiMap;
+    cruise_alt = 30000, toc = 1;
+    tod_lat = 0, tod_lon = 10 + 10.0 / 60;
+    for (const int begun : {0, 1}) {
+        init_tod = begun;
+        Redraw();
+        EXPECT_EQ(HasText("T/D", kMapGreen, {8, -13.25}), begun == 0) << begun;
+        EXPECT_FALSE(HasText("T/C"));
+    }
+}
+
 TEST_F(Ehsi, TheTubeStandsOnBlack) {
     CRTDisplay = 1;
     Redraw();

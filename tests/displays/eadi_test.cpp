@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 
 #include "autoflight/state.h"
 #include "base/text.h"
@@ -280,6 +281,22 @@ TEST(Eadi, WithoutAlignedIrsTheSphereGoesButTheSymbolStays) {
         EXPECT_EQ(has_shape(MarkKind::Outline, kWhite, {{15, 32}, {40, 32}}), aligned == 1);
         EXPECT_TRUE(has_shape(MarkKind::Outline, kWhite, {{-70, -3}, {-21, 17}}));
     }
+}
+
+// The later series marks 30 degrees of bank with a triangle and 45 with a long line; the classic one has long lines
+// at 30 and short ones at 45. A mark turned by a degrees runs from 110 to its length out, at (r sin a, -r cos a).
+TEST(Eadi, RollScaleMarksDifferBySeries) {
+    const auto long_mark = [](double degrees) {
+        const double s = std::sin(degrees * std::numbers::pi / 180), c = std::cos(degrees * std::numbers::pi / 180);
+        return has_shape(MarkKind::Outline, kWhite, {{110 * s, -110 * c}, {120 * s, -120 * c}});
+    };
+    redraw();
+    EXPECT_TRUE(long_mark(45) && long_mark(-45));
+    EXPECT_FALSE(long_mark(30));
+    classic_series = 1;
+    redraw();
+    EXPECT_TRUE(long_mark(30) && long_mark(-30));
+    EXPECT_FALSE(long_mark(45));
 }
 
 TEST(Eadi, FlightDirectorBarsGlideToANewCommand) {

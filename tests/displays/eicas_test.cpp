@@ -8,6 +8,7 @@
 #include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
 #include "displays/render.h"
+#include "displays/state.h"
 #include "link/config.h"
 
 namespace corvane {
@@ -72,6 +73,18 @@ TEST(Eicas, EachColumnShowsItsOwnEnginesReference) {
     redraw(2);
     EXPECT_TRUE(shown_at("M91.5", 50, 46));
     EXPECT_TRUE(shown_at(" 95.2", 164, 46));
+}
+
+// While the fuel-used button's timer runs, each flow dial shows its own engine's fuel used in hundreds of pounds:
+// 3000 lb reads 30.00, its whole part drawn at 83 - 26.
+TEST(Eicas, FuelUsedIsShownPerEngine) {
+    WeightUnit = "LBS";
+    ess_dc_powered = 1;
+    fuel_used_display_timer = 100;
+    eicas_fuel_used = {1000, 2000, 3000, 4000};
+    redraw(2);
+    EXPECT_TRUE(shown_at(" 30", 57, 362));
+    EXPECT_TRUE(shown_at(" 40", 157, 362));
 }
 
 }  // namespace

@@ -73,12 +73,18 @@ TEST(Readouts, QuadrantShowsTheSizeOfThePressureDifferenceAndItsSignByTheTriangl
 TEST(Readouts, BrakeColumnLightsItsSegmentsByTheTemperatureBands) {
     const auto count = [](Color color) { return std::ranges::count(marks, color, &Mark::color); };
     ess_ac_powered = 1;
+    brake_test_saved_l = 200;  // the temperature that the indicator test returns to
     const struct {
         double temperature;
+        int test_state;
         int unlit, red;
-    } cases[] = {{640, 1 + 3, 0}, {720, 3, 0}, {760, 0, 3}};
+    } cases[] = {{640, 0, 1 + 3, 0},
+                 {720, 0, 3, 0},
+                 {760, 0, 0, 3},
+                 {100, 4, 10 + 3, 0}};  // the test's way back, above freezing: not red
     for (const auto& c : cases) {
-        brake_temp_l_outer = c.temperature;  // a redraw cools it by a twentieth of a degree
+        brake_test_state = c.test_state;
+        brake_temp_l_outer = c.temperature;  // a redraw cools it by a twentieth of a degree, or the test moves it by 4
         redraw({24, 153}, [](DisplaySurface& surface, DeviceContext context, PixelSize size) {
             render_brake_temp(surface, context, size, 1);
         });

@@ -253,6 +253,13 @@ TEST(Eadi, CrossTrackDiamondStandsOnTheSideOfTheTrack) {
     EXPECT_TRUE(has_shape(MarkKind::Outline, kWhite, {{-14, 105}, {-9, 110}, {-14, 115}, {-19, 110}}));
 }
 
+// A bug 10 kt above the speed stands (240 - 250) x 2.72 = -27.2 units from the index, truncated to -27.
+TEST(Eadi, SpeedBugStandsAboveTheIndexWhenFaster) {
+    aircraft::ias = 240, ap_spdbug = 250;
+    redraw();
+    EXPECT_TRUE(has_shape(MarkKind::Fill, 0xFF16EEFB, {{-105, -27}, {-97, -33}, {-97, -21}}));
+}
+
 // Mach in thousandths behind the point; V1 until 15 kt past it.
 TEST(Eadi, MachAndV1Texts) {
     aircraft::ias = 140, v1 = 130;

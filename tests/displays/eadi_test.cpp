@@ -31,7 +31,11 @@ std::map<Token, double> host_tokens;
 GaugeServices host{};
 
 void connect_host() {
-    host.read_token = [](ModuleVar* read) { read->value.number = host_tokens[read->token]; };
+    host.read_token = [](ModuleVar* read) {
+        read->value.number = host_tokens[read->token];
+        if (read->token == Token::Nav1Code)
+            read->value.word = static_cast<uint32_t>(host_tokens[read->token]);  // flags
+    };
     host.evaluate = [](const char*, double* number, int32_t* integer, const char**) -> int32_t {
         if (number) *number = 0;
         if (integer) *integer = 0;
@@ -163,6 +167,15 @@ TEST(Eadi, ThrustRatingShowsWhileItFliesTheAircraft) {
     EXPECT_EQ(shown_at(-140, -125), "A/T");
     trp_n1_mode = 0;
     EXPECT_EQ(shown_at(-140, -125, kWhite), "A/T");
+}
+
+TEST(Eadi, ACapturedLocalizerShowsAStarOnBothAutopilots) {
+    connect_host();
+    host_tokens[Token::Nav1Code] = 0x80;  // the station is a localizer
+    app_mode = loc_capture = 1;
+    EXPECT_EQ(shown_at(80, -110), "LOC1");
+    ap1 = ap2 = 1;
+    EXPECT_EQ(shown_at(80, -110), "LOC*");
 }
 
 TEST(Eadi, SpeedDrumsCarry) {
@@ -395,6 +408,11 @@ TEST(Eadi, ChecklistFollowsTheCrew) {
     EXPECT_EQ(shown_at(-92, 130), "GEAR DOWN");
     EXPECT_EQ(shown_at(-40, 130, kYellow), "FLAPS 33");
     EXPECT_EQ(shown_at(-152, 130, kWhite), "LDG CHKLST");
+    ldg_checklist_mode = 9;  // the last item; the title turns green only once it is done
+    EXPECT_EQ(shown_at(75, 130, kYellow), "LDG LIGHTS ON");
+    EXPECT_EQ(shown_at(-152, 130, kWhite), "LDG CHKLST");
+    ldg_checklist_mode = 10;
+    EXPECT_EQ(shown_at(-152, 130), "LDG CHKLST");
 }
 
 TEST(Eadi, WildValuesNeitherCrashNorHang) {

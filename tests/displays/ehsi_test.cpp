@@ -152,12 +152,14 @@ TEST_F(Ehsi, NearListsAreRebuiltOnlyAfterFiftyMiles) {
 
 TEST_F(Ehsi, FixInfoAndTheDescentArc) {
     ehsi_rng = 40;
-    fix_info[2] = {"MID", 0, 10 + 20.1 / 60, "V", {{{360, 5}}}};
+    fix_info[2] = {"MID", 0, 10 + 20.1 / 60, "V", {{{360, 5}, {0, 20}}}};
     DisplayDescentArc = 1;
     ap_master_sampled = althold_sampled = 1;
     indicated_altitude = 9000, alt_selected_sampled = 5000, vs_sampled = -1000, fms_ground_speed = 240;
     Redraw();
     EXPECT_TRUE(HasText("5.0", kMapGreen, {-6, -74}));
+    EXPECT_TRUE(
+        HasText("20.0", kMapGreen, {103, -107}));  // reaching below y -10, labelled at its right: x + r + 3, y - 7
     EXPECT_TRUE(HasText("000", kMapGreen, {-35, -100}));
     EXPECT_TRUE(HasLine(kMapGreen, {0, -100}, {-1800, -100}));
     EXPECT_TRUE(HasLine(kMapGreen, {-50, -80 + 13.4}, {-25.9, -80 + 3.4}));  // 16 NM ahead

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 
 #include "autoflight/state.h"
 #include "base/text.h"
@@ -13,6 +14,7 @@
 #include "displays/render.h"
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
+#include "fms/state.h"
 #include "link/config.h"
 #include "link/state.h"
 #include "platform/host.h"
@@ -29,7 +31,11 @@ std::map<Token, double> host_tokens;
 GaugeServices host{};
 
 void connect_host() {
-    host.read_token = [](ModuleVar* read) { read->value.number = host_tokens[read->token]; };
+    host.read_token = [](ModuleVar* read) {
+        read->value.number = host_tokens[read->token];
+        if (read->token == Token::Nav1Code)
+            read->value.word = static_cast<uint32_t>(host_tokens[read->token]);  // flags
+    };
     host.evaluate = [](const char*, double* number, int32_t* integer, const char**) -> int32_t {
         if (number) *number = 0;
         if (integer) *integer = 0;
@@ -129,9 +135,47 @@ TEST(Eadi, TheSeriesSwapTheArmedAndActiveColumns) {
     EXPECT_EQ(shown_at(-110, -125, kWhite), "TO MAX");
     classic_series = 1;
     EXPECT_EQ(shown_at(80, -125, kWhite), "GS1");
+    gs_capture = 1;  // the classic series shows the star with one autopilot too
+    EXPECT_EQ(shown_at(110, -125), "GS*");
+    gs_capture = 0;
     EXPECT_EQ(shown_at(110, -110), "LNAV");
     EXPECT_EQ(shown_at(-140, -125), "AP");
     EXPECT_EQ(shown_at(-110, -125, kWhite), "");
+}
+
+// Without a speed hold the rating shows at (-110, -125): green while the autothrottle holds thrust or a climb is due
+// (FLCH or VNAV with the window more than 100 ft above), else white for the take-off ratings and nothing for the rest.
+TEST(Eadi, ThrustRatingShowsWhileItFliesTheAircraft) {
+    const struct {
+        int rating, at_engaged, profile;
+        double window;  // ft, the aircraft at 10000
+        const char *green, *white;
+    } cases[] = {
+        {1, 0, 0, 0, "", "TO MAX"},      {2, 0, 0, 0, "", "TO REDU"},     {3, 0, 0, 0, "", ""},
+        {3, 0, 1, 10050, "", ""},        {4, 0, 1, 10150, "CLB MAX", ""}, {5, 1, 0, 0, "CLB NRM", ""},
+        {2, 0, 1, 12000, "TO REDU", ""},
+    };
+    indicated_altitude = 10000;
+    for (const auto& c : cases) {
+        trp_n1_mode = c.rating, at_arm_sampled = thrust_hold = c.at_engaged, flch = c.profile;
+        alt_selected_sampled = c.window;
+        EXPECT_EQ(shown_at(-110, -125), c.green) << c.rating << " " << c.window;
+        EXPECT_EQ(shown_at(-110, -125, kWhite), c.white) << c.rating << " " << c.window;
+    }
+    // In a climb mode without a speed hold the autothrottle is green only while a rating flies the thrust.
+    at_arm_sampled = flch = 1, thrust_hold = 0;
+    EXPECT_EQ(shown_at(-140, -125), "A/T");
+    trp_n1_mode = 0;
+    EXPECT_EQ(shown_at(-140, -125, kWhite), "A/T");
+}
+
+TEST(Eadi, ACapturedLocalizerShowsAStarOnBothAutopilots) {
+    connect_host();
+    host_tokens[Token::Nav1Code] = 0x80;  // the station is a localizer
+    app_mode = loc_capture = 1;
+    EXPECT_EQ(shown_at(80, -110), "LOC1");
+    ap1 = ap2 = 1;
+    EXPECT_EQ(shown_at(80, -110), "LOC*");
 }
 
 TEST(Eadi, SpeedDrumsCarry) {
@@ -140,6 +184,105 @@ TEST(Eadi, SpeedDrumsCarry) {
     EXPECT_EQ(shown_at(-143, 7) + shown_at(-134, 7) + shown_at(-124, 7), " 99");
     aircraft::ias = 99.996;
     EXPECT_EQ(shown_at(-143, -5) + shown_at(-134, -5) + shown_at(-124, -5), "100");
+}
+
+// The placard is the lowest flap limit for the flaps set; the gear raises it to 210 kt at the least. Its amber tick
+// ends at x -105, (IAS - placard) x 2.72 units below the index, truncated.
+TEST(Eadi, FlapPlacardFollowsTheFlapsAndTheGear) {
+    connect_host();
+    ra_ft_sampled = 1000;
+    aircraft::ias = 180;
+    host_tokens[Token::BarberPole] = 250 * 128;
+    const struct {
+        double flaps, gear;
+        int y;  // none for 0
+    } cases[] = {
+        {33, 0, 81},       // 150 kt
+        {33, 16384, -81},  // gear down: 210 kt
+        {30, 0, 27},       // 170 kt
+        {25, 0, -13},      // 185 kt
+        {20, 16384, -95},  // 215 kt, above the gear's 210
+        {17, 0, 0},        // below 18 degrees no placard is drawn
+    };
+    for (const auto& c : cases) {
+        host_tokens[Token::FlapAngle] = c.flaps, host_tokens[Token::GearNose] = c.gear;
+        redraw();
+        const bool ticked = std::ranges::any_of(shapes, [](const Shape& shape) {
+            return shape.color == kAmber && shape.corners.size() == 2 && std::abs(shape.corners[1].x + 105) < 0.1;
+        });
+        EXPECT_EQ(ticked, c.y != 0) << c.flaps << " degrees, gear " << c.gear;
+        if (c.y) {
+            EXPECT_TRUE(has_shape(MarkKind::Outline, kAmber, {{-100, c.y}, {-105, c.y}})) << c.flaps;
+        }
+    }
+}
+
+// With no weight the minimum speed is 66 + 5 = 71 kt and its caution band reaches 1.1 x 71 = 78.1 kt. A steady speed
+// is its own prediction.
+TEST(Eadi, SpeedDigitsWarnWithinTheCautionBandAboveTheMinimum) {
+    connect_host();
+    ra_ft_sampled = 1000;
+    host_tokens[Token::BarberPole] = 250 * 128;
+    const struct {
+        double speed;
+        Color color;
+        const char* tens;
+    } cases[] = {{75, kAmber, "7"}, {80, kGreen, "8"}, {70, 0xFFFF0000, "7"}};
+    for (const auto& c : cases) {
+        aircraft::ias = host_tokens[Token::Airspeed] = c.speed;
+        for (int i = 0; i < 200; ++i) redraw();  // until the smoothed readings settle
+        EXPECT_EQ(shown_at(-134, -5, c.color), c.tens) << c.speed;
+    }
+}
+
+// Pointer ends and readout colours from the scale's bands: 750 ft/min is 40 + 250 x 0.036 = 49 units out, 1250 is
+// 58 + 250 x 0.02 = 63, 1750 is 68 + 250 x 0.018 = 72.5, 3000 is 77 + 1000 x 0.016 = 93; the pointer stops at 144.
+TEST(Eadi, VerticalSpeedPointerAndReadoutFollowTheBands) {
+    const struct {
+        double rate;
+        int end;
+        const char* readout;
+        Color color;
+        int readout_y;
+    } cases[] = {
+        {750, -49, "7", kGreen, -58},         {1250, -63, "12", kGreen, -72},  {-1750, 72, "17", kGreen, 72},
+        {3000, -93, "30", kGreen, -94},       {7000, -144, "70", kAmber, -94},  // beyond 6000 ft/min
+        {-12000, 144, "120", 0xFFFF0000, 85},                                   // beyond 10000 ft/min
+    };
+    for (const auto& c : cases) {
+        vs_sampled = c.rate;
+        EXPECT_EQ(shown_at(125, c.readout_y, c.color), c.readout) << c.rate;
+        EXPECT_TRUE(has_shape(MarkKind::Outline, kGreen, {{170, 0}, {115, c.end}})) << c.rate;
+    }
+}
+
+// 2 NM right of the leg puts the diamond 2 / 5 x 37 = 14.8 units left, truncated to 14.
+TEST(Eadi, CrossTrackDiamondStandsOnTheSideOfTheTrack) {
+    ehsi_crs_mode = 3;
+    stpos = 1;
+    ActWpt[0] = {"XAAA", 0, 10, "ONE", 0, 11};
+    aircraft::lat = -2.0 / 60, aircraft::lon = 10.5;  // south of an eastbound leg
+    redraw();
+    EXPECT_TRUE(has_shape(MarkKind::Outline, kWhite, {{-14, 105}, {-9, 110}, {-14, 115}, {-19, 110}}));
+}
+
+// A bug 10 kt above the speed stands (240 - 250) x 2.72 = -27.2 units from the index, truncated to -27.
+TEST(Eadi, SpeedBugStandsAboveTheIndexWhenFaster) {
+    aircraft::ias = 240, ap_spdbug = 250;
+    redraw();
+    EXPECT_TRUE(has_shape(MarkKind::Fill, 0xFF16EEFB, {{-105, -27}, {-97, -33}, {-97, -21}}));
+}
+
+// Mach in thousandths behind the point; V1 until 15 kt past it.
+TEST(Eadi, MachAndV1Texts) {
+    aircraft::ias = 140, v1 = 130;
+    for (const auto& [mach, text] : {std::pair{0.78, "M.780"}, {1.2, "M1.200"}, {0.39, ""}}) {
+        mach_sampled = mach;
+        EXPECT_EQ(shown_at(-142, 115), text) << mach;
+    }
+    EXPECT_EQ(shown_at(-140, 97, kMagenta), "130");
+    aircraft::ias = 146;
+    EXPECT_EQ(shown_at(-140, 97, kMagenta), "");
 }
 
 TEST(Eadi, RadioAltitudeStepsWithHeight) {
@@ -160,6 +303,22 @@ TEST(Eadi, WithoutAlignedIrsTheSphereGoesButTheSymbolStays) {
     }
 }
 
+// The later series marks 30 degrees of bank with a triangle and 45 with a long line; the classic one has long lines
+// at 30 and short ones at 45. A mark turned by a degrees runs from 110 to its length out, at (r sin a, -r cos a).
+TEST(Eadi, RollScaleMarksDifferBySeries) {
+    const auto long_mark = [](double degrees) {
+        const double s = std::sin(degrees * std::numbers::pi / 180), c = std::cos(degrees * std::numbers::pi / 180);
+        return has_shape(MarkKind::Outline, kWhite, {{110 * s, -110 * c}, {120 * s, -120 * c}});
+    };
+    redraw();
+    EXPECT_TRUE(long_mark(45) && long_mark(-45));
+    EXPECT_FALSE(long_mark(30));
+    classic_series = 1;
+    redraw();
+    EXPECT_TRUE(long_mark(30) && long_mark(-30));
+    EXPECT_FALSE(long_mark(45));
+}
+
 TEST(Eadi, FlightDirectorBarsGlideToANewCommand) {
     connect_host();
     host_tokens[Token::FlightDirectorOn] = 1;
@@ -176,6 +335,28 @@ TEST(Eadi, FlightDirectorBarsGlideToANewCommand) {
     host_tokens[Token::FlightDirectorOn] = 0;
     redraw();
     EXPECT_FALSE(has_shape(MarkKind::Fill, kPink, {{0, 42}}));
+}
+
+TEST(Eadi, FlightDirectorBankBarGlidesAtAThirdOfADegree) {
+    connect_host();
+    host_tokens[Token::FlightDirectorOn] = 1;
+    fd_bank_sampled = -10;  // the bar shows bank less command: 10 degrees, reached after 31 redraws
+    for (int i = 0; i < 30; ++i) redraw();
+    EXPECT_TRUE(has_shape(MarkKind::Outline, kMagenta, {{41, -58}, {41, 58}}));  // 9.9 x 4.2 = 41.58
+    redraw();
+    EXPECT_TRUE(has_shape(MarkKind::Outline, kMagenta, {{42, -58}, {42, 58}}));
+}
+
+// The limit bars stand 37 units low at no angle and rise 80 units to 25000, where they stop at -40; each is drawn
+// 5 units above its base.
+TEST(Eadi, AngleOfAttackBarsRiseWithTheAngle) {
+    connect_host();
+    ra_ft_sampled = 1000;
+    for (const auto& [angle, y] : {std::pair{12500.0, -8.0}, {30000.0, -45.0}}) {
+        host_tokens[Token::AngleOfAttack] = angle;
+        redraw();
+        EXPECT_TRUE(has_shape(MarkKind::Outline, kWhite, {{15, y}, {40, y}})) << angle;
+    }
 }
 
 TEST(Eadi, DecisionHeightWarnsOnTheWayDown) {
@@ -227,6 +408,11 @@ TEST(Eadi, ChecklistFollowsTheCrew) {
     EXPECT_EQ(shown_at(-92, 130), "GEAR DOWN");
     EXPECT_EQ(shown_at(-40, 130, kYellow), "FLAPS 33");
     EXPECT_EQ(shown_at(-152, 130, kWhite), "LDG CHKLST");
+    ldg_checklist_mode = 9;  // the last item; the title turns green only once it is done
+    EXPECT_EQ(shown_at(75, 130, kYellow), "LDG LIGHTS ON");
+    EXPECT_EQ(shown_at(-152, 130, kWhite), "LDG CHKLST");
+    ldg_checklist_mode = 10;
+    EXPECT_EQ(shown_at(-152, 130), "LDG CHKLST");
 }
 
 TEST(Eadi, WildValuesNeitherCrashNorHang) {

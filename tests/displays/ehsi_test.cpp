@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "autoflight/state.h"
 #include "cockpit/efis_selectors.h"
 #include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
@@ -151,15 +152,76 @@ TEST_F(Ehsi, NearListsAreRebuiltOnlyAfterFiftyMiles) {
 
 TEST_F(Ehsi, FixInfoAndTheDescentArc) {
     ehsi_rng = 40;
-    fix_info[2] = {"MID", 0, 10 + 20.1 / 60, "V", {{{360, 5}}}};
+    fix_info[2] = {"MID", 0, 10 + 20.1 / 60, "V", {{{360, 5}, {0, 20}}}};
     DisplayDescentArc = 1;
     ap_master_sampled = althold_sampled = 1;
     indicated_altitude = 9000, alt_selected_sampled = 5000, vs_sampled = -1000, fms_ground_speed = 240;
     Redraw();
     EXPECT_TRUE(HasText("5.0", kMapGreen, {-6, -74}));
+    EXPECT_TRUE(
+        HasText("20.0", kMapGreen, {103, -107}));  // reaching below y -10, labelled at its right: x + r + 3, y - 7
     EXPECT_TRUE(HasText("000", kMapGreen, {-35, -100}));
     EXPECT_TRUE(HasLine(kMapGreen, {0, -100}, {-1800, -100}));
     EXPECT_TRUE(HasLine(kMapGreen, {-50, -80 + 13.4}, {-25.9, -80 + 3.4}));  // 16 NM ahead
+}
+
+// A wind from 290 true, 260 magnetic with 30 degrees of east variation, blows toward 080: 10 degrees left of the nose.
+// The arrow's tip, 8 units from its centre (275, 263), then stands at (275 - 8 sin 10, 263 - 8 cos 10).
+TEST_F(Ehsi, WindArrowPointsWhereTheWindBlowsAgainstTheMagneticHeading) {
+    ehsi_data_select = kDataWind;
+    wind_speed_sampled = 25, wind_dir_sampled = 290, wind_dir_mag = 260;
+    Redraw();
+    EXPECT_TRUE(HasText(" 25", kSymbolWhite, {280 - 165, 258 - 240}));
+    EXPECT_TRUE(std::ranges::any_of(marks, [](const Mark& m) {
+        return m.color == kSymbolWhite && m.points.size() == 3 && Near(m.points[0], {273.61 - 165, 255.12 - 240});
+    }));
+}
+
+// Runway 08 lies 6 NM ahead on a heading of 080 magnetic, 090 true with 10 degrees of east variation, so its
+// continued centre line runs straight up the map: from 0.7 of its 2 NM past the threshold, 7.4 NM ahead, to 18 NM
+// beyond, at 5 units to the NM.
+TEST_F(Ehsi, ExtendedRunwayCentreLineFollowsTheTrueHeading) {
+    equator::FlyRoute("XAAA ONE XBBB");
+    ehsi_mode = kEhsiMap, ehsi_rng = 40;
+    DisplayExtRwy = 1;
+    mag_var_used = 10;
+    aircraft::hdg = trk_mag = 80;  // magnetic; the map turns with the true heading
+    departure_airport().runways[fms_dep_rwy_pos = 1] = {
+        .ident = "08", .lat = 0, .lon = 10.1, .length_ft = 10560, .heading = 80};
+    Redraw();
+    EXPECT_TRUE(HasLine(kSymbolWhite, {0, -37}, {0, -127}));
+}
+
+// Crossed receivers swap which VOR each second-course setting names.
+TEST_F(Ehsi, SecondCourseSourceNamesTheReceiverThatCarriesIt) {
+    const struct {
+        int source, knob;
+        const char* name;
+    } cases[] = {{kSecondCourseNav1, 0, "VOR1"},
+                 {kSecondCourseNav1, 2, "VOR2"},
+                 {kSecondCourseNav2, 0, "VOR2"},
+                 {kSecondCourseNav2, 2, "VOR1"},
+                 {kSecondCourseFms, 2, "LNAV1"}};
+    for (const auto& c : cases) {
+        ehsi_nav_source = c.source, split_knob_pos = c.knob;
+        Redraw();
+        EXPECT_TRUE(HasText(c.name, kSymbolCyan, {280 - 165, 35 - 240})) << c.source << " " << c.knob;
+    }
+}
+
+// The tops of climb and descent are marked on the map until they are passed. The top of descent lies 10 NM ahead,
+// 6.25 units at this range; its label stands 8 units right of it and 7 up.
+TEST_F(Ehsi, TopOfDescentIsMarkedUntilTheDescentBegins) {
+    equator::FlyRoute("XAAA ONE XBBB");
+    ehsi_mode = kEhsiMap;
+    cruise_alt = 30000, toc = 1;
+    tod_lat = 0, tod_lon = 10 + 10.0 / 60;
+    for (const int begun : {0, 1}) {
+        init_tod = begun;
+        Redraw();
+        EXPECT_EQ(HasText("T/D", kMapGreen, {8, -13.25}), begun == 0) << begun;
+        EXPECT_FALSE(HasText("T/C"));
+    }
 }
 
 TEST_F(Ehsi, TheTubeStandsOnBlack) {

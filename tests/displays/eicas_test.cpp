@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "autoflight/state.h"
+#include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
 #include "displays/render.h"
+#include "displays/state.h"
 #include "link/config.h"
 
 namespace corvane {
@@ -17,7 +20,7 @@ struct Text {
 };
 std::vector<Text> texts;
 
-void redraw() {
+void redraw(int side = 1) {
     StandInSurface screen{nullptr, {254, 462}};
     screen.record = [](StandInSurface*, const DrawnMark* mark) {
         if (mark->kind == MarkKind::Text && mark->text[strspn(mark->text, " ")] != 0) {
@@ -26,7 +29,7 @@ void redraw() {
     };
     DisplaySurface surface;
     texts.clear();
-    render_eicas(surface, &screen, screen.size, 1);
+    render_eicas(surface, &screen, screen.size, side);
 }
 
 // Texts that are not blank, with their top left corner within the rows.
@@ -56,6 +59,32 @@ TEST(Eicas, EachReadoutGoesWithItsOwnBus) {
         EXPECT_EQ(std::ranges::count(texts, "LBS", &Text::text), c.flow ? 2 : 0);
         EXPECT_EQ(shown_in_rows(418, 418), c.fuel ? 2 : 0);
     }
+}
+
+bool shown_at(std::string_view text, double x, double y) {
+    return std::ranges::any_of(texts, [&](const Text& t) { return t.text == text && t.x == x && t.y == y; });
+}
+
+// The engines 3 and 4 instance: engine 3's own reference is set, engine 4 follows the common one.
+TEST(Eicas, EachColumnShowsItsOwnEnginesReference) {
+    ess_dc_powered = 1;
+    trp_n1_ref = 95.2, trp_n1_ref3 = 91.5, trp_n1_ref4 = 88;
+    n1_set_button3_pos = 1;
+    redraw(2);
+    EXPECT_TRUE(shown_at("M91.5", 50, 46));
+    EXPECT_TRUE(shown_at(" 95.2", 164, 46));
+}
+
+// While the fuel-used button's timer runs, each flow dial shows its own engine's fuel used in hundreds of pounds:
+// 3000 lb reads 30.00, its whole part drawn at 83 - 26.
+TEST(Eicas, FuelUsedIsShownPerEngine) {
+    WeightUnit = "LBS";
+    ess_dc_powered = 1;
+    fuel_used_display_timer = 100;
+    eicas_fuel_used = {1000, 2000, 3000, 4000};
+    redraw(2);
+    EXPECT_TRUE(shown_at(" 30", 57, 362));
+    EXPECT_TRUE(shown_at(" 40", 157, 362));
 }
 
 }  // namespace

@@ -15,12 +15,13 @@ struct Mark {
     MarkKind kind;
     std::string text;
     double x, y;  // of its first point
+    Color color;
 };
 std::vector<Mark> marks;
 
 void record(StandInSurface*, const DrawnMark* mark) {
     if (mark->point_count == 0) return;  // a clear
-    marks.push_back({mark->kind, mark->text ? mark->text : "", mark->points[0], mark->points[1]});
+    marks.push_back({mark->kind, mark->text ? mark->text : "", mark->points[0], mark->points[1], mark->color});
 }
 
 template <typename Render>
@@ -68,6 +69,30 @@ TEST(Readouts, QuadrantShowsTheSizeOfThePressureDifferenceAndItsSignByTheTriangl
     }
 }
 
+// A segment for each 50 degrees from 50 to 550, the twelfth at 650, and the three red ones from 750 on.
+TEST(Readouts, BrakeColumnLightsItsSegmentsByTheTemperatureBands) {
+    const auto count = [](Color color) { return std::ranges::count(marks, color, &Mark::color); };
+    ess_ac_powered = 1;
+    brake_test_saved_l = 200;  // the temperature that the indicator test returns to
+    const struct {
+        double temperature;
+        int test_state;
+        int unlit, red;
+    } cases[] = {{640, 0, 1 + 3, 0},
+                 {720, 0, 3, 0},
+                 {760, 0, 0, 3},
+                 {100, 4, 10 + 3, 0}};  // the test's way back, above freezing: not red
+    for (const auto& c : cases) {
+        brake_test_state = c.test_state;
+        brake_temp_l_outer = c.temperature;  // a redraw cools it by a twentieth of a degree, or the test moves it by 4
+        redraw({24, 153}, [](DisplaySurface& surface, DeviceContext context, PixelSize size) {
+            render_brake_temp(surface, context, size, 1);
+        });
+        EXPECT_EQ(count(0xFF4A5454), c.unlit) << c.temperature;
+        EXPECT_EQ(count(0xFFFF3700), c.red) << c.temperature;
+    }
+}
+
 TEST(Readouts, ThrustRatingReadoutShowsTheKnobsValueOrDashes) {
     dc2_powered = 1;
     trp_n1_mode = 0;  // no rating: no limit is worked out
@@ -100,10 +125,13 @@ TEST(Readouts, ThrustRatingReadoutShowsTheKnobsValueOrDashes) {
 }
 
 // The held pitch is kept nose down positive and shown nose up positive.
-TEST(Readouts, DiagnosticsShowTheHeldPitchNoseUpAndTheSpeedsOnOneLine) {
+TEST(Readouts, DiagnosticsShowTheHeldPitchNoseUpTheSpeedsOnOneLineAndEachEnginesBleed) {
     ap_pitch_hold_val = 2.5;
     v1 = 118, vr = 124, v2 = 131;
+    eng2_bleed_on = 0, eng3_bleed_on = 1;
     redraw({330, 310}, render_util);
+    EXPECT_TRUE(has_text_at("AIR2=0", 170, 15));
+    EXPECT_TRUE(has_text_at("AIR3=1", 170, 30));
     EXPECT_TRUE(has_text_at("ap_pth_hld_v=-2.50", 170, 210));
     EXPECT_TRUE(has_text_at("V1=118/VR=124/V2=131", 160, 106));
 }

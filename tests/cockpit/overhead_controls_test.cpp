@@ -87,6 +87,21 @@ TEST_F(OverheadControls, StepThroughTheirPositions) {
         EXPECT_EQ(seen, c.positions) << c.control;
     }
     EXPECT_EQ(cabin_temp_target, 26.5);
+    click("cabin_tmp_knob", 2);  // the warm end of the scale
+    EXPECT_EQ(cabin_temp_target, 27.0);
+    // The fans last went from off to on, which cools the brakes at 0.046; the automatic position keeps that.
+    EXPECT_EQ(brake_cooling_coeff, 0.046);
+}
+
+// Each knob dims its own display: the first the EADI, the second the EHSI, by a tenth a click.
+TEST_F(OverheadControls, BrightnessKnobsDimTheirOwnDisplay) {
+    global_flash_ctr = 0;
+    pfd_brt_knob = nd_brt_knob = eadi_brightness = ehsi_brightness = 1.0;
+    click("kv_nd_brt", 1);
+    click("kv_pfd_brt", 1);
+    click("kv_pfd_brt", 1);
+    EXPECT_DOUBLE_EQ(eadi_brightness, 0.8);
+    EXPECT_DOUBLE_EQ(ehsi_brightness, 0.9);
 }
 
 TEST_F(OverheadControls, RequestWaitsForAPollingPhase) {

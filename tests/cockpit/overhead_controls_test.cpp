@@ -167,6 +167,13 @@ TEST_F(OverheadControls, HostTogglesAreSentOnlyWhenTheHostDiffers) {
 
     host_values[Token::TaxiLights] = 1;
     EXPECT_EQ(click("taxi_landing_lights_switch", 2), (Events{LandingLightsOn, TaxiLightsToggle}));
+
+    // The strobes and the entry light have an event for each way.
+    strobe_lights_switch = entry_light_switch = 0;
+    EXPECT_EQ(click("strobe_lights_switch"), Events{StrobesOn});
+    EXPECT_EQ(click("strobe_lights_switch"), Events{StrobesOff});
+    EXPECT_EQ(click("entry_light_switch"), Events{PanelLightsOn});
+    EXPECT_EQ(click("entry_light_switch"), Events{PanelLightsOff});
 }
 
 TEST_F(OverheadControls, PitotHeatGoesOffWithTheLastHeater) {

@@ -24,6 +24,7 @@ TEST_F(Autoflight, SelectorsWrapOrStopAtTheirEnds) {
     } cases[] = {
         {"hdg_window_val", hdg_knob_inc, 2, 355, 5},
         {"hdg_window_val", hdg_knob_dec, 1, 0, 359},
+        {"hdg_window_val", hdg_knob_inc, 1, 359, 0},  // the window reads 000, never 360
         {"alt_window_val", alt_knob_inc, 2, 99500, 99900},
         {"alt_window_val", alt_knob_dec, 2, 500, 0},
         {"nav_obs1", crs1_knob_dec, 1, 1, 360},

@@ -87,6 +87,22 @@ TEST(EfisPanel, KnobsStopAtTheirEnds) {
     }
 }
 
+// The background shows the range knob at 10 NM; each longer range has its own picture, and one that is not on the
+// dial, from a stored panel state, has none.
+TEST(EfisPanel, RangeKnobShowsThePictureOfItsRange) {
+    const GaugeDef panel = efis_ctrl_gauge();
+    const struct {
+        double range;
+        int element;
+    } cases[] = {{10, 0}, {20, 4}, {40, 5}, {80, 6}, {160, 7}, {320, 8}, {30, 0}};
+    for (const auto& c : cases) {
+        ehsi_rng = c.range;
+        for (int element = 4; element <= 8; ++element) {
+            EXPECT_EQ(panel.elements[element].shown(), element == c.element) << c.range << " NM, element " << element;
+        }
+    }
+}
+
 TEST(EfisPanel, DataSelectAndMapOverlays) {
     std::string seen;
     for (int n = 0; n < 6; ++n) {

@@ -87,6 +87,21 @@ TEST_F(OverheadControls, StepThroughTheirPositions) {
         EXPECT_EQ(seen, c.positions) << c.control;
     }
     EXPECT_EQ(cabin_temp_target, 26.5);
+    click("cabin_tmp_knob", 2);  // the warm end of the scale
+    EXPECT_EQ(cabin_temp_target, 27.0);
+    // The fans last went from off to on, which cools the brakes at 0.046; the automatic position keeps that.
+    EXPECT_EQ(brake_cooling_coeff, 0.046);
+}
+
+// Each knob dims its own display: the first the EADI, the second the EHSI, by a tenth a click.
+TEST_F(OverheadControls, BrightnessKnobsDimTheirOwnDisplay) {
+    global_flash_ctr = 0;
+    pfd_brt_knob = nd_brt_knob = eadi_brightness = ehsi_brightness = 1.0;
+    click("kv_nd_brt", 1);
+    click("kv_pfd_brt", 1);
+    click("kv_pfd_brt", 1);
+    EXPECT_DOUBLE_EQ(eadi_brightness, 0.8);
+    EXPECT_DOUBLE_EQ(ehsi_brightness, 0.9);
 }
 
 TEST_F(OverheadControls, RequestWaitsForAPollingPhase) {
@@ -96,6 +111,14 @@ TEST_F(OverheadControls, RequestWaitsForAPollingPhase) {
     ProcessClicks();
     EXPECT_EQ(elec_batt_switch, 0);
     EXPECT_EQ(pending_panel_sound, PanelSoundCode::ToggleClick);
+
+    // The glareshield knobs are read on every frame, between the phases too.
+    write_named_var("hdg_window_val", hdg_window_val = 100);
+    write_named_var("hdg_knob_clicked", 2);
+    hdg_knob_fast_ctr = 0;
+    global_flash_ctr = 6;
+    ProcessClicks();
+    EXPECT_EQ(hdg_window_val, 101);
 }
 
 TEST_F(OverheadControls, EveryRequestIsClearedWhateverItHolds) {
@@ -144,6 +167,13 @@ TEST_F(OverheadControls, HostTogglesAreSentOnlyWhenTheHostDiffers) {
 
     host_values[Token::TaxiLights] = 1;
     EXPECT_EQ(click("taxi_landing_lights_switch", 2), (Events{LandingLightsOn, TaxiLightsToggle}));
+
+    // The strobes and the entry light have an event for each way.
+    strobe_lights_switch = entry_light_switch = 0;
+    EXPECT_EQ(click("strobe_lights_switch"), Events{StrobesOn});
+    EXPECT_EQ(click("strobe_lights_switch"), Events{StrobesOff});
+    EXPECT_EQ(click("entry_light_switch"), Events{PanelLightsOn});
+    EXPECT_EQ(click("entry_light_switch"), Events{PanelLightsOff});
 }
 
 TEST_F(OverheadControls, PitotHeatGoesOffWithTheLastHeater) {
@@ -297,13 +327,25 @@ TEST_F(OverheadControls, RequestValueChoosesTheHandlerAndItsArgument) {
         int from, to;
     } cases[] = {
         {"vor_knob", 1, &vor_knob, 0, 1},  // one request, two handlers
-        {"vor_knob", 7, &vor_knob, 0, 2},          {"dme_knob", 2, &dme_knob, 0, 2},
+        {"vor_knob", 7, &vor_knob, 0, 2},
+        {"dme_knob", 2, &dme_knob, 0, 2},
         {"kv_flood", 1, &flood_knob_switch, 3, 2},  // anything but a left click is a right one
-        {"kv_flood", 9, &flood_knob_switch, 3, 4}, {"tcas_knob", 1, &tcas_knob, 1, 0},  // the value itself is the click
-        {"tcas_knob", 2, &tcas_knob, 1, 2},        {"tcas_knob", 3, &tcas_knob, 1, 1},
-        {"n1set1", 2, &n1_set_button1_pos, 0, 0},                                         // a right turn, not a press
-        {"n1set1", 3, &n1_set_button1_pos, 0, 1},  {"irs1_knob", 5, &irs1_switch, 1, 0},  // a button takes any value
+        {"kv_flood", 9, &flood_knob_switch, 3, 4},
+        {"tcas_knob", 1, &tcas_knob, 1, 0},  // the value itself is the click
+        {"tcas_knob", 2, &tcas_knob, 1, 2},
+        {"tcas_knob", 3, &tcas_knob, 1, 1},
+        {"n1set1", 2, &n1_set_button1_pos, 0, 0},  // a right turn, not a press
+        {"n1set1", 3, &n1_set_button1_pos, 0, 1},
+        {"irs1_knob", 5, &irs1_switch, 1, 0},  // a button takes any value
         {"adf2_knob", 2, &adf2_knob_pos, 0, 1},
+        // Rows whose controls have no 2D twin in the later series.
+        {"brake_left_inner_button", 1, &brake_temp_display, 0, 2},
+        {"brake_max_button", 1, &brake_temp_display, 0, 3},
+        {"brake_right_inner_button", 1, &brake_temp_display, 0, 4},
+        {"brake_right_outer_button", 1, &brake_temp_display, 0, 5},
+        {"ap_yd_button", 2, &ap_yd_annun_mode, 0, 1},
+        {"ap_roll_switch", 2, &ap_roll_switch, 4, 5},
+        {"ap_pitch_switch", 2, &ap_pitch_switch, 0, 2},
     };
     global_flash_ctr = 0;
     for (const auto& c : cases) {
@@ -311,6 +353,10 @@ TEST_F(OverheadControls, RequestValueChoosesTheHandlerAndItsArgument) {
         click(c.control, c.value);
         EXPECT_EQ(*c.position, c.to) << c.control << " with " << c.value;
     }
+
+    split_knob_pos = 0;
+    EXPECT_EQ(click("nav1_radio_swap"), Events{Nav1Swap});
+    EXPECT_EQ(click("nav2_radio_swap"), Events{Nav2Swap});
 
     n1_set_button1_pos = 1;
     trp_n1_ref1 = 50;

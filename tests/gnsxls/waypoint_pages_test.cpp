@@ -4,10 +4,12 @@
 #include "autoflight/state.h"
 #include "fms/executive.h"
 #include "fms/guidance_state.h"
+#include "fms/samples.h"
 #include "gnlu/state.h"
 #include "gnsxls/fpl_page.h"
 #include "gnsxls/keys.h"
 #include "gnsxls/navigation_page.h"
+#include "link/config.h"
 #include "navdb/state.h"
 
 namespace corvane {
@@ -19,6 +21,28 @@ void redraw(CduPageFn page) {
     Canvas canvas(nullptr);
     page({495, 400}, canvas);
     ClearGnsxlsOneshotFlags();
+}
+
+// The texts of one redraw, by their top left corner.
+struct DrawnText {
+    std::string text;
+    double x, y;
+};
+std::vector<DrawnText> drawn_texts;
+
+void record_text(StandInSurface*, const DrawnMark* mark) {
+    if (mark->kind == MarkKind::Text) drawn_texts.push_back({mark->text, mark->points[0], mark->points[1]});
+}
+
+std::string text_at(CduPageFn page, double x, double y) {
+    StandInSurface context{nullptr, {495, 400}, record_text, nullptr};
+    Canvas canvas(&context);
+    drawn_texts.clear();
+    page({495, 400}, canvas);
+    ClearGnsxlsOneshotFlags();
+    for (const DrawnText& drawn : drawn_texts)
+        if (std::abs(drawn.x - x) < 0.5 && std::abs(drawn.y - y) < 0.5) return std::string(trim(drawn.text));
+    return "(nothing)";
 }
 
 void enter_on(CduPageFn page) {
@@ -157,6 +181,83 @@ TEST(GnsxlsNavigation, TheLnavChoiceStepsFromWhatIsOn) {
         enter_on(GnsxlsNavigationPage);
         EXPECT_EQ(lnav, c.lnav_after) << c.lnav_before << " with " << c.clears << " clears";
         EXPECT_EQ(gns::k(gns::kLnavLine), 0);
+    }
+}
+
+// Flying F1 of F0 to F3, 240 kt over the ground, at 23:50 UTC, with 4 degrees of west variation.
+TEST(GnsxlsNavigation, ShowsTheFiguresBesideTheLegOnEverySubPage) {
+    const struct {
+        int subpage;
+        double to_go;  // NM to F1
+        int x, y;
+        const char* shown;
+    } cases[] = {
+        {1, 300.8, 360, 200, "01:15.2"},  // ETE: 300.8 NM take 75.2 minutes
+        {1, 300.8, 360, 80, "01:05"},     // ETA at F1: 23:50 and 1 h 15.2 min, past midnight
+        {2, 300.8, 360, 200, "01:50"},    // ETA at F3: 480 NM to go take 2 h
+        {2, 300.8, 170, 160, "12"},       // head wind 12.6 kt, its whole part
+        {2, 300.8, 370, 160, "7"},        // cross wind 7.4 kt from the left, without its sign
+        {2, 300.8, 340, 280, "R 004"},    // the track lies right of the course
+        {2, 300.8, 340, 320, "L 0.42"},   // and the aircraft left of the leg
+        {3, 300.8, 360, 160, "L 003"},
+        {3, 300.8, 400, 320, "092"},  // the bearing to F1, not the leg's course
+        {3, 300.8, 400, 360, "087"},  // the track, not the heading
+        // Half a minute from F1 the next fix shows: F2 lies 0.1 degree of longitude east along 40 N, 4.6 NM on
+        // 090 true, 094 magnetic; the aircraft at F1 is there in 1.15 min.
+        {1, 2, 90, 120, "F2"},
+        {1, 2, 160, 160, "(5)"},
+        {1, 2, 160, 240, "(94)"},
+        {1, 2, 360, 120, "23:51"},
+    };
+    for (const auto& c : cases) {
+        fill_route(Route::Active, 4);
+        stpos = 1;
+        UpdateActWpt(0);
+        aircraft::lat = 40;
+        aircraft::lon = 2.1;
+        aircraft::hdg = 84;
+        fms_ground_speed = 240;
+        wpt_dist = c.to_go;
+        dist_to_dest = 480;
+        sampled_utc_hour = 23;
+        sampled_utc_minute = 50;
+        mag_var_used = -4;
+        wind_head_comp = 12.6;
+        wind_cross_comp = -7.4;
+        fix_side = 2;
+        fix_angle = 4;
+        xtk_side = 1;
+        xtk = 0.42;
+        hdg_side = 1;
+        hdg_angle = 3;
+        wpt_crs = 92;
+        active_leg_crs = 90;
+        trk_mag = 87;
+        gnsxls_nav_eta_alt_mode = kNavShowsEta;
+        gnsxls_nav_subpage = c.subpage;
+        gnsxls_page = GnsxlsPageId::Navigation;
+        ClearGnsxlsLineFlags();
+        EXPECT_EQ(text_at(GnsxlsNavigationPage, c.x, c.y), c.shown) << c.x << " " << c.y << " on " << c.subpage;
+    }
+}
+
+// The altitude of the active leg in place of its ETA: a flight level from the transition altitude up.
+TEST(GnsxlsNavigation, ShowsTheLegsAltitudeAsAFlightLevelFromTheTransitionAltitude) {
+    const struct {
+        double altitude;
+        const char* shown;
+    } cases[] = {{17999, "17999"}, {18000, "FL180"}, {25000, "FL250"}};
+    for (const auto& c : cases) {
+        fill_route(Route::Active, 4);
+        FlightPlan[1].alt = c.altitude;
+        FlightPlan[1].Restr = kRestrAltitude;
+        TransAlt = 18000;
+        stpos = 1;
+        UpdateActWpt(0);
+        gnsxls_nav_eta_alt_mode = kNavShowsAlt;
+        gnsxls_nav_subpage = 1;
+        ClearGnsxlsLineFlags();
+        EXPECT_EQ(text_at(GnsxlsNavigationPage, 360, 80), c.shown);
     }
 }
 

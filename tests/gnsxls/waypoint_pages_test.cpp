@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "autoflight/state.h"
+#include "drawn_texts.h"
 #include "fms/executive.h"
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
@@ -21,28 +22,6 @@ void redraw(CduPageFn page) {
     Canvas canvas(nullptr);
     page({495, 400}, canvas);
     ClearGnsxlsOneshotFlags();
-}
-
-// The texts of one redraw, by their top left corner.
-struct DrawnText {
-    std::string text;
-    double x, y;
-};
-std::vector<DrawnText> drawn_texts;
-
-void record_text(StandInSurface*, const DrawnMark* mark) {
-    if (mark->kind == MarkKind::Text) drawn_texts.push_back({mark->text, mark->points[0], mark->points[1]});
-}
-
-std::string text_at(CduPageFn page, double x, double y) {
-    StandInSurface context{nullptr, {495, 400}, record_text, nullptr};
-    Canvas canvas(&context);
-    drawn_texts.clear();
-    page({495, 400}, canvas);
-    ClearGnsxlsOneshotFlags();
-    for (const DrawnText& drawn : drawn_texts)
-        if (std::abs(drawn.x - x) < 0.5 && std::abs(drawn.y - y) < 0.5) return std::string(trim(drawn.text));
-    return "(nothing)";
 }
 
 void enter_on(CduPageFn page) {

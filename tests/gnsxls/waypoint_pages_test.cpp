@@ -163,6 +163,20 @@ TEST(GnsxlsNavigation, TheLnavChoiceStepsFromWhatIsOn) {
     }
 }
 
+// The fix 30 NM due north of the aircraft, with 4 degrees of west variation: 004 magnetic.
+TEST(GnsxlsOffsetWpt, ShowsTheMagneticBearingAndTheDistanceToTheFix) {
+    wpt_candidates[1].ident = offset_base_ident = "NEW";
+    wpt_candidates[1].lat = 40.5;
+    wpt_candidates[1].lon = 2;
+    wpt_candidates_count = gnsxls_offset_index = 1;
+    aircraft::lat = 40;
+    aircraft::lon = 2;
+    mag_var_used = -4;
+    gnsxls_page = GnsxlsPageId::OffsetWpt;
+    ClearGnsxlsLineFlags();
+    EXPECT_EQ(text_at(GnsxlsOffsetWptPage, 100, 120), "(BRG 004/DIS 30   )");
+}
+
 // Flying F1 of F0 to F3, 240 kt over the ground, at 23:50 UTC, with 4 degrees of west variation.
 TEST(GnsxlsNavigation, ShowsTheFiguresBesideTheLegOnEverySubPage) {
     const struct {

@@ -163,6 +163,39 @@ TEST(GnsxlsNavigation, TheLnavChoiceStepsFromWhatIsOn) {
     }
 }
 
+// The last two digits of a field are seconds; south and west count negative.
+TEST(GnsxlsPilotWpt, TakesDegreesMinutesAndSecondsOfBothHemispheres) {
+    const struct {
+        const char *lat_typed, *lon_typed;
+        double lat, lon;
+    } cases[] = {
+        {"N333722", "W1115437", 33 + 37 / 60.0 + 22 / 3600.0, -(111 + 54 / 60.0 + 37 / 3600.0)},
+        {"S053000", "E0022010", -5.5, 2 + 20 / 60.0 + 10 / 3600.0},
+    };
+    for (const auto& c : cases) {
+        fill_route(Route::Active, 3);
+        pilot_wpt_name = "NEW";
+        pilot_wpt_lat_text = pilot_wpt_lon_text = "----------";
+        pilot_wpt_lat = pilot_wpt_lon = 0;
+        mod_route_stpos = 1;
+        gnsxls_prev_page = GnsxlsPageId::Fpl;
+        gnsxls_page = GnsxlsPageId::PilotEnteredWpt;
+        ClearGnsxlsLineFlags();
+        gnsxls_key_line(GnsxlsLsk::R3);
+        redraw(GnsxlsPilotEnteredWptPage);
+        for (const char* typed : {c.lat_typed, c.lon_typed}) {
+            for (const char* key = typed; *key; ++key) {
+                gnsxls_key_character(*key);
+                redraw(GnsxlsPilotEnteredWptPage);
+            }
+            enter_on(GnsxlsPilotEnteredWptPage);
+        }
+        EXPECT_EQ(FlightPlan[1].ident, "NEW");
+        EXPECT_NEAR(FlightPlan[1].lat, c.lat, 1e-9);
+        EXPECT_NEAR(FlightPlan[1].lon, c.lon, 1e-9);
+    }
+}
+
 // The fix 30 NM due north of the aircraft, with 4 degrees of west variation: 004 magnetic.
 TEST(GnsxlsOffsetWpt, ShowsTheMagneticBearingAndTheDistanceToTheFix) {
     wpt_candidates[1].ident = offset_base_ident = "NEW";

@@ -6,6 +6,7 @@
 #include "fms/samples.h"
 #include "gnsxls/keys.h"
 #include "gnsxls/page_kit.h"
+#include "platform/host.h"
 
 namespace corvane {
 namespace {
@@ -96,6 +97,23 @@ TEST(GnsxlsVnav, DescendingToALegShowsTheCrossingAltitudeTheRateNeededAndTheDevi
     // 1000 ft above the path.
     EXPECT_EQ(text_at(GnsxlsVnavPage, 30, 320), "VERT DEV HIGH");
     EXPECT_EQ(text_at(GnsxlsVnavPage, 340, 320), "1000");
+}
+
+// 384 NM to the target at 240 kt take 96 minutes; with the FPL page's time column on ETA, at 23:40 UTC, that is 01:16.
+TEST(GnsxlsVnav, TheDataPagesTimeFollowsTheFplTimeColumn) {
+    static GaugeServices clock{};  // a host of which only the UTC clock is read
+    clock.read_token = [](ModuleVar* read) {
+        read->value.number = read->token == Token::ZuluHour ? 23 : read->token == Token::ZuluMinute ? 40 : 0;
+    };
+    clock.evaluate = [](const char*, double*, int32_t*, const char**) -> int32_t { return 0; };
+    ImportTable.entries[0].services = &clock;
+    fly_vnav_route();
+    vnav_target_dist = 384;
+    for (const auto& [column, shown] : {std::pair{kFplColumnEte, "01:36"}, {kFplColumnEta, "01:16"}}) {
+        gnsxls_fpl_column = column;
+        EXPECT_EQ(text_at(GnsxlsVnavDataPage, 360, 320), shown);
+    }
+    ImportTable.entries[0].services = nullptr;
 }
 
 }  // namespace

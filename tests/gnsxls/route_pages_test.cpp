@@ -8,6 +8,7 @@
 #include "gnsxls/fpl_page.h"
 #include "gnsxls/keys.h"
 #include "gnsxls/page_kit.h"
+#include "link/config.h"
 #include "navdb/state.h"
 
 namespace corvane {
@@ -129,6 +130,24 @@ TEST(GnsxlsFpl, AFullStoredPlanIsEditedWithinItsTable) {
     press({L2, kClear, kEnter});
     EXPECT_EQ(mod_route[199].ident, "F200");
     EXPECT_EQ(mod_route[200].ident, kEndMark);
+}
+
+// The speeds are the configured ones again, and an airport leg that names its runway chooses it.
+TEST(GnsxlsFpl, SelectingAStoredPlanTakesItsRunwaysAndTheConfiguredSpeeds) {
+    show_route(Route::Modified, 4);
+    mod_route[0].type = mod_route[3].type = "APT";
+    mod_route[0].note1 = "09";
+    mod_route[3].note1 = "27";
+    cruise_ias_default = 300;
+    descent_ias_default = 250;
+    cruise_ias = descent_ias = 200;
+    press({R5, kEnter});
+    EXPECT_EQ(flight_plan_last, 3);
+    EXPECT_EQ(gnsxls_fpl_view, kFplViewActive);
+    EXPECT_EQ(DepAptRwyId, "09");
+    EXPECT_EQ(DestAptRwyId + ApprRwyId, "2727");
+    EXPECT_EQ(cruise_ias, 300);
+    EXPECT_EQ(descent_ias, 250);
 }
 
 TEST(GnsxlsFpl, ANewPlanLeavesNoBottomOfDescentBehind) {

@@ -187,6 +187,27 @@ TEST(GnsxlsDirect, FliesOnlyToLegsThatExist) {
     }
 }
 
+// The VNAV target becomes the first constraint from the new leg on, or else the last leg, which is then to be reached
+// at 0 ft if it had no altitude.
+TEST(GnsxlsDirect, ALegFlownToTakesTheNextConstraintAsTheVnavTarget) {
+    const struct {
+        int key, target;
+        double target_alt;
+    } cases[] = {{L3, 4, 5000}, {L4, 5, 0}};
+    for (const auto& c : cases) {
+        show_route(Route::Active, 6, 1);
+        FlightPlan[2].Restr = FlightPlan[4].Restr = kRestrAltitude;
+        FlightPlan[2].alt = 9000;
+        FlightPlan[4].alt = 5000;
+        bod_pos = 2;
+        gnsxls_key_direct();
+        ClearGnsxlsLineFlags();
+        press({c.key, kEnter});
+        EXPECT_EQ(bod_pos, c.target);
+        EXPECT_EQ(FlightPlan[c.target].alt, c.target_alt);
+    }
+}
+
 TEST(GnsxlsAirway, InsertsUpToThePickedFixAndPutsTheCursorAfterIt) {
     for (const Route route : {Route::Active, Route::Modified}) {
         show_route(route, 9, route == Route::Active ? 3 : kNoActiveLeg);

@@ -88,6 +88,8 @@ TEST(GnsxlsFpl, ListsTheLegsAfterTheActiveOneAndTheDirectSlotAboveTheRoute) {
         const char* rows;  // the leg of each of the rows 1 to 7, '-' for none
     } cases[] = {
         {5, 2, 1, 1, "--345--"},  // FR and TO above, then the end mark
+        {6, 1, 1, 2, "--2345-"},  // FR, TO, four more legs, and the end mark over the page
+        {6, 1, 2, 2, "6------"},
         {5, kDirectToSlot, 1, 2, "---012-"},
         {5, kDirectToSlot, 2, 2, "345----"},
         {6, kNoActiveLeg, 1, 2, "012345-"},

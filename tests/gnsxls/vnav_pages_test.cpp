@@ -88,6 +88,7 @@ TEST(GnsxlsVnav, DescendingToALegShowsTheCrossingAltitudeTheRateNeededAndTheDevi
     tod_to_bod_dist = 40;
     dist_to_bod = 20;
     vnav_path_alt = 11000;
+    EXPECT_EQ(text_at(GnsxlsVnavPage, 30, 40), "DESCENT");
     EXPECT_EQ(text_at(GnsxlsVnavPage, 30, 80), "TO F3");
     // 5 minutes to go at 1200 ft/min down: 6000 ft at F3.
     EXPECT_EQ(text_at(GnsxlsVnavPage, 380, 120), "6000");

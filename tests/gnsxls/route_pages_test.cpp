@@ -134,9 +134,11 @@ TEST(GnsxlsFpl, AFullStoredPlanIsEditedWithinItsTable) {
     EXPECT_EQ(mod_route[200].ident, kEndMark);
 }
 
-// The speeds are the configured ones again, and an airport leg that names its runway chooses it.
+// The speeds are the configured ones again, even from the airport of the flight before, which the route's own
+// execution leaves them on; and an airport leg that names its runway chooses it.
 TEST(GnsxlsFpl, SelectingAStoredPlanTakesItsRunwaysAndTheConfiguredSpeeds) {
     show_route(Route::Modified, 4);
+    DepAptId = "F0";
     mod_route[0].type = mod_route[3].type = "APT";
     mod_route[0].note1 = "09";
     mod_route[3].note1 = "27";

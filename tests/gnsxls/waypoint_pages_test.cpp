@@ -223,11 +223,11 @@ TEST(GnsxlsNavigation, ShowsTheFiguresBesideTheLegOnEverySubPage) {
         {2, 300.8, 360, 200, "01:50"},    // ETA at F3: 480 NM to go take 2 h
         {2, 300.8, 170, 160, "12"},       // head wind 12.6 kt, its whole part
         {2, 300.8, 370, 160, "7"},        // cross wind 7.4 kt from the left, without its sign
-        {2, 300.8, 340, 280, "R 004"},    // the track lies right of the course
-        {2, 300.8, 340, 320, "L 0.42"},   // and the aircraft left of the leg
-        {3, 300.8, 360, 160, "L 003"},
-        {3, 300.8, 400, 320, "092"},  // the bearing to F1, not the leg's course
-        {3, 300.8, 400, 360, "087"},  // the track, not the heading
+        {2, 300.8, 340, 280, "R 004"},    // side 2: the leg's course clockwise of the bearing to F1
+        {2, 300.8, 340, 320, "L 0.42"},   // side 1: the aircraft right of the leg
+        {3, 300.8, 360, 160, "L 003"},    // side 1: the heading clockwise of the leg's course
+        {3, 300.8, 400, 320, "092"},      // the bearing to F1, not the leg's course
+        {3, 300.8, 400, 360, "087"},      // the track, not the heading
         // Half a minute from F1 the next fix shows: F2 lies 0.1 degree of longitude east along 40 N, 4.6 NM on
         // 090 true, 094 magnetic; the aircraft at F1 is there in 1.15 min.
         {1, 2, 90, 120, "F2"},

@@ -210,7 +210,7 @@ TEST(GnsxlsOffsetWpt, ShowsTheMagneticBearingAndTheDistanceToTheFix) {
     EXPECT_EQ(text_at(GnsxlsOffsetWptPage, 100, 120), "(BRG 004/DIS 30   )");
 }
 
-// Flying F1 of F0 to F3, 240 kt over the ground, at 23:50 UTC, with 4 degrees of west variation.
+// Flying F1 of F0 to F3 from 40 N 2.02 E, 240 kt over the ground, at 23:50 UTC, with 4 degrees of west variation.
 TEST(GnsxlsNavigation, ShowsTheFiguresBesideTheLegOnEverySubPage) {
     const struct {
         int subpage;
@@ -228,19 +228,19 @@ TEST(GnsxlsNavigation, ShowsTheFiguresBesideTheLegOnEverySubPage) {
         {3, 300.8, 360, 160, "L 003"},    // side 1: the heading clockwise of the leg's course
         {3, 300.8, 400, 320, "092"},      // the bearing to F1, not the leg's course
         {3, 300.8, 400, 360, "087"},      // the track, not the heading
-        // Half a minute from F1 the next fix shows: F2 lies 0.1 degree of longitude east along 40 N, 4.6 NM on
-        // 090 true, 094 magnetic; the aircraft at F1 is there in 1.15 min.
-        {1, 2, 90, 120, "F2"},
-        {1, 2, 160, 160, "(5)"},
-        {1, 2, 160, 240, "(94)"},
-        {1, 2, 360, 120, "23:51"},
+        // Under a minute from F1 the next fix shows. The aircraft is 0.08 degree of longitude short of F1 along 40 N
+        // (3.7 NM, 0.93 min) and 0.18 short of F2: 8.3 NM, there in 2.07 min. F2 lies 090 true of F1, 094 magnetic.
+        {1, 3.7, 90, 120, "F2"},
+        {1, 3.7, 160, 160, "(8)"},
+        {1, 3.7, 160, 240, "(94)"},
+        {1, 3.7, 360, 120, "23:52"},
     };
     for (const auto& c : cases) {
         fill_route(Route::Active, 4);
         stpos = 1;
         UpdateActWpt(0);
         aircraft::lat = 40;
-        aircraft::lon = 2.1;
+        aircraft::lon = 2.02;
         aircraft::hdg = 84;
         fms_ground_speed = 240;
         wpt_dist = c.to_go;

@@ -1,6 +1,7 @@
 // What the keys of DEPARTURE, ARRIVAL, APCH, HOLDING PATTERN and HEADING VECTOR do to the route, beyond what shows.
 #include <gtest/gtest.h>
 
+#include "drawn_texts.h"
 #include "fms/executive.h"
 #include "fms/guidance_state.h"
 #include "fms/samples.h"
@@ -128,6 +129,10 @@ TEST(GnsxlsHold, IsCreatedChangedAndCancelled) {
     EXPECT_EQ(mod_holds[1].leg_dist, 12.5);
     EXPECT_EQ(mod_holds[1].turn, kHoldTurnLeft);
     EXPECT_EQ(hold_exit, kHoldExitRequested);
+    gnsxls_page = GnsxlsPageId::Fpl;
+    gnsxls_key_hold();
+    EXPECT_EQ(text_at(GnsxlsHoldingPatternPage, 360, 240), "----");  // no leg time on a hold of distance legs
+    EXPECT_EQ(text_at(GnsxlsHoldingPatternPage, 360, 280), "12.5");
 
     hold_at(2, {R5, R5, kEnter});
     EXPECT_EQ(mod_holds_count, 1);

@@ -8,6 +8,7 @@
 #include "gnsxls/fpl_page.h"
 #include "gnsxls/keys.h"
 #include "gnsxls/page_kit.h"
+#include "link/config.h"
 #include "navdb/state.h"
 
 namespace corvane {
@@ -87,6 +88,8 @@ TEST(GnsxlsFpl, ListsTheLegsAfterTheActiveOneAndTheDirectSlotAboveTheRoute) {
         const char* rows;  // the leg of each of the rows 1 to 7, '-' for none
     } cases[] = {
         {5, 2, 1, 1, "--345--"},  // FR and TO above, then the end mark
+        {6, 1, 1, 2, "--2345-"},  // FR, TO, four more legs, and the end mark over the page
+        {6, 1, 2, 2, "6------"},
         {5, kDirectToSlot, 1, 2, "---012-"},
         {5, kDirectToSlot, 2, 2, "345----"},
         {6, kNoActiveLeg, 1, 2, "012345-"},
@@ -131,6 +134,26 @@ TEST(GnsxlsFpl, AFullStoredPlanIsEditedWithinItsTable) {
     EXPECT_EQ(mod_route[200].ident, kEndMark);
 }
 
+// The speeds are the configured ones again, even from the airport of the flight before, which the route's own
+// execution leaves them on; and an airport leg that names its runway chooses it.
+TEST(GnsxlsFpl, SelectingAStoredPlanTakesItsRunwaysAndTheConfiguredSpeeds) {
+    show_route(Route::Modified, 4);
+    DepAptId = "F0";
+    mod_route[0].type = mod_route[3].type = "APT";
+    mod_route[0].note1 = "09";
+    mod_route[3].note1 = "27";
+    cruise_ias_default = 300;
+    descent_ias_default = 250;
+    cruise_ias = descent_ias = 200;
+    press({R5, kEnter});
+    EXPECT_EQ(flight_plan_last, 3);
+    EXPECT_EQ(gnsxls_fpl_view, kFplViewActive);
+    EXPECT_EQ(DepAptRwyId, "09");
+    EXPECT_EQ(DestAptRwyId + ApprRwyId, "2727");
+    EXPECT_EQ(cruise_ias, 300);
+    EXPECT_EQ(descent_ias, 250);
+}
+
 TEST(GnsxlsFpl, ANewPlanLeavesNoBottomOfDescentBehind) {
     show_route(Route::Active, 6, 2);
     bod_pos = 5;
@@ -165,6 +188,27 @@ TEST(GnsxlsDirect, FliesOnlyToLegsThatExist) {
         press({kEnter});
         EXPECT_EQ(stpos, c.active_after);
         EXPECT_EQ(ActWpt[0].FrId, selected ? "DIRECT" : "");
+    }
+}
+
+// The VNAV target becomes the first constraint from the new leg on, or else the last leg, which is then to be reached
+// at 0 ft if it had no altitude.
+TEST(GnsxlsDirect, ALegFlownToTakesTheNextConstraintAsTheVnavTarget) {
+    const struct {
+        int key, target;
+        double target_alt;
+    } cases[] = {{L3, 4, 5000}, {L4, 5, 0}};
+    for (const auto& c : cases) {
+        show_route(Route::Active, 6, 1);
+        FlightPlan[2].Restr = FlightPlan[4].Restr = kRestrAltitude;
+        FlightPlan[2].alt = 9000;
+        FlightPlan[4].alt = 5000;
+        bod_pos = 2;
+        gnsxls_key_direct();
+        ClearGnsxlsLineFlags();
+        press({c.key, kEnter});
+        EXPECT_EQ(bod_pos, c.target);
+        EXPECT_EQ(FlightPlan[c.target].alt, c.target_alt);
     }
 }
 

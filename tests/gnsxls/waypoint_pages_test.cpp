@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "autoflight/state.h"
+#include "drawn_texts.h"
 #include "fms/executive.h"
 #include "fms/guidance_state.h"
+#include "fms/samples.h"
 #include "gnlu/state.h"
 #include "gnsxls/fpl_page.h"
 #include "gnsxls/keys.h"
 #include "gnsxls/navigation_page.h"
+#include "link/config.h"
 #include "navdb/state.h"
 
 namespace corvane {
@@ -157,6 +160,130 @@ TEST(GnsxlsNavigation, TheLnavChoiceStepsFromWhatIsOn) {
         enter_on(GnsxlsNavigationPage);
         EXPECT_EQ(lnav, c.lnav_after) << c.lnav_before << " with " << c.clears << " clears";
         EXPECT_EQ(gns::k(gns::kLnavLine), 0);
+    }
+}
+
+// The last two digits of a field are seconds; south and west count negative.
+TEST(GnsxlsPilotWpt, TakesDegreesMinutesAndSecondsOfBothHemispheres) {
+    const struct {
+        const char *lat_typed, *lon_typed;
+        double lat, lon;
+    } cases[] = {
+        {"N333722", "W1115437", 33 + 37 / 60.0 + 22 / 3600.0, -(111 + 54 / 60.0 + 37 / 3600.0)},
+        {"S053000", "E0022010", -5.5, 2 + 20 / 60.0 + 10 / 3600.0},
+    };
+    for (const auto& c : cases) {
+        fill_route(Route::Active, 3);
+        pilot_wpt_name = "NEW";
+        pilot_wpt_lat_text = pilot_wpt_lon_text = "----------";
+        pilot_wpt_lat = pilot_wpt_lon = 0;
+        mod_route_stpos = 1;
+        gnsxls_prev_page = GnsxlsPageId::Fpl;
+        gnsxls_page = GnsxlsPageId::PilotEnteredWpt;
+        ClearGnsxlsLineFlags();
+        gnsxls_key_line(GnsxlsLsk::R3);
+        redraw(GnsxlsPilotEnteredWptPage);
+        for (const char* typed : {c.lat_typed, c.lon_typed}) {
+            for (const char* key = typed; *key; ++key) {
+                gnsxls_key_character(*key);
+                redraw(GnsxlsPilotEnteredWptPage);
+            }
+            enter_on(GnsxlsPilotEnteredWptPage);
+        }
+        EXPECT_EQ(FlightPlan[1].ident, "NEW");
+        EXPECT_NEAR(FlightPlan[1].lat, c.lat, 1e-9);
+        EXPECT_NEAR(FlightPlan[1].lon, c.lon, 1e-9);
+    }
+}
+
+// The fix 30 NM due north of the aircraft, with 4 degrees of west variation: 004 magnetic.
+TEST(GnsxlsOffsetWpt, ShowsTheMagneticBearingAndTheDistanceToTheFix) {
+    wpt_candidates[1].ident = offset_base_ident = "NEW";
+    wpt_candidates[1].lat = 40.5;
+    wpt_candidates[1].lon = 2;
+    wpt_candidates_count = gnsxls_offset_index = 1;
+    aircraft::lat = 40;
+    aircraft::lon = 2;
+    mag_var_used = -4;
+    gnsxls_page = GnsxlsPageId::OffsetWpt;
+    ClearGnsxlsLineFlags();
+    EXPECT_EQ(text_at(GnsxlsOffsetWptPage, 100, 120), "(BRG 004/DIS 30   )");
+}
+
+// Flying F1 of F0 to F3 from 40 N 2.02 E, 240 kt over the ground, at 23:50 UTC, with 4 degrees of west variation.
+TEST(GnsxlsNavigation, ShowsTheFiguresBesideTheLegOnEverySubPage) {
+    const struct {
+        int subpage;
+        double to_go;  // NM to F1
+        int x, y;
+        const char* shown;
+    } cases[] = {
+        {1, 300.8, 360, 200, "01:15.2"},  // ETE: 300.8 NM take 75.2 minutes
+        {1, 300.8, 360, 80, "01:05"},     // ETA at F1: 23:50 and 1 h 15.2 min, past midnight
+        {2, 300.8, 360, 200, "01:50"},    // ETA at F3: 480 NM to go take 2 h
+        {2, 300.8, 170, 160, "12"},       // head wind 12.6 kt, its whole part
+        {2, 300.8, 370, 160, "7"},        // cross wind 7.4 kt from the left, without its sign
+        {2, 300.8, 340, 280, "R 004"},    // side 2: the leg's course clockwise of the bearing to F1
+        {2, 300.8, 340, 320, "L 0.42"},   // side 1: the aircraft right of the leg
+        {3, 300.8, 360, 160, "L 003"},    // side 1: the heading clockwise of the leg's course
+        {3, 300.8, 400, 320, "092"},      // the bearing to F1, not the leg's course
+        {3, 300.8, 400, 360, "087"},      // the track, not the heading
+        // Under a minute from F1 the next fix shows. The aircraft is 0.08 degree of longitude short of F1 along 40 N
+        // (3.7 NM, 0.93 min) and 0.18 short of F2: 8.3 NM, there in 2.07 min. F2 lies 090 true of F1, 094 magnetic.
+        {1, 3.7, 90, 120, "F2"},
+        {1, 3.7, 160, 160, "(8)"},
+        {1, 3.7, 160, 240, "(94)"},
+        {1, 3.7, 360, 120, "23:52"},
+    };
+    for (const auto& c : cases) {
+        fill_route(Route::Active, 4);
+        stpos = 1;
+        UpdateActWpt(0);
+        aircraft::lat = 40;
+        aircraft::lon = 2.02;
+        aircraft::hdg = 84;
+        fms_ground_speed = 240;
+        wpt_dist = c.to_go;
+        dist_to_dest = 480;
+        sampled_utc_hour = 23;
+        sampled_utc_minute = 50;
+        mag_var_used = -4;
+        wind_head_comp = 12.6;
+        wind_cross_comp = -7.4;
+        fix_side = 2;
+        fix_angle = 4;
+        xtk_side = 1;
+        xtk = 0.42;
+        hdg_side = 1;
+        hdg_angle = 3;
+        wpt_crs = 92;
+        active_leg_crs = 90;
+        trk_mag = 87;
+        gnsxls_nav_eta_alt_mode = kNavShowsEta;
+        gnsxls_nav_subpage = c.subpage;
+        gnsxls_page = GnsxlsPageId::Navigation;
+        ClearGnsxlsLineFlags();
+        EXPECT_EQ(text_at(GnsxlsNavigationPage, c.x, c.y), c.shown) << c.x << " " << c.y << " on " << c.subpage;
+    }
+}
+
+// The altitude of the active leg in place of its ETA: a flight level from the transition altitude up.
+TEST(GnsxlsNavigation, ShowsTheLegsAltitudeAsAFlightLevelFromTheTransitionAltitude) {
+    const struct {
+        double altitude;
+        const char* shown;
+    } cases[] = {{17999, "17999"}, {18000, "FL180"}, {25000, "FL250"}};
+    for (const auto& c : cases) {
+        fill_route(Route::Active, 4);
+        FlightPlan[1].alt = c.altitude;
+        FlightPlan[1].Restr = kRestrAltitude;
+        TransAlt = 18000;
+        stpos = 1;
+        UpdateActWpt(0);
+        gnsxls_nav_eta_alt_mode = kNavShowsAlt;
+        gnsxls_nav_subpage = 1;
+        ClearGnsxlsLineFlags();
+        EXPECT_EQ(text_at(GnsxlsNavigationPage, 360, 80), c.shown);
     }
 }
 

@@ -331,6 +331,12 @@ TEST_F(Voices, TheTakeoffCallsComeInOrder) {
     // With the flaps already up there is nothing to call.
     to_callout_mode = 6, host[Token::FlapAngle] = 1;
     EXPECT_EQ(next(), "");
+
+    // "80 kts" wants a brisker acceleration than the later calls.
+    to_callout_mode = 1, aircraft::ias = 80, t_gsp_diff_avg = 0.02;
+    EXPECT_EQ(next(), "");
+    t_gsp_diff_avg = 0.03;
+    EXPECT_EQ(next(), "80 kts");
 }
 
 TEST_F(Voices, EachChecklistAnswerWaitsForItsItem) {
@@ -347,6 +353,8 @@ TEST_F(Voices, EachChecklistAnswerWaitsForItsItem) {
     host[Token::GearNose] = host[Token::GearLeft] = 16384, host[Token::FlapAngle] = 24;
     eng3_anti_ice_switch = inner_wing_anti_ice_switch = tail_anti_ice_switch = 1;
     expect_lines({"Landing Checklist", "GearQ"});
+    host[Token::GearRight] = 16380;  // not yet down and locked
+    EXPECT_EQ(next(), "");
     host[Token::GearRight] = 16384;
     expect_lines({"Down and 3 Green", "FlapsQ"});
     host[Token::FlapAngle] = 33;

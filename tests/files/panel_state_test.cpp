@@ -12,6 +12,7 @@
 #include "gnlu/state.h"
 #include "link/config.h"
 #include "link/temp_root.h"
+#include "platform/system.h"
 
 namespace corvane {
 namespace {
@@ -119,6 +120,12 @@ TEST_F(PanelStateFile, NamesAndRefusedSaves) {
     EXPECT_TRUE(list_folder(panel_state_folder() + "..", "*.PNL").empty());
     EXPECT_EQ(LoadPanelState("lastsavedpanelstate"), 0);
     EXPECT_EQ(gnlu_scratchpad_msg, "PANEL STATE LOAD FAIL");
+
+    // A generated name carries the route and today's date in universal time: year, month and day.
+    const CalendarTime today = utc_time();
+    DepAptId = "EGLL", DestAptId = "LFPG";
+    SavePanelState("");
+    EXPECT_EQ(gnlu_scratchpad_msg, format("EGLLLFPG_%02d%02d%02d.PNL OK", today.year % 100, today.month, today.day));
 }
 
 TEST_F(PanelStateFile, TheLastSavedStateIsTakenOnlyWhereItWasSaved) {
@@ -129,6 +136,7 @@ TEST_F(PanelStateFile, TheLastSavedStateIsTakenOnlyWhereItWasSaved) {
     } cases[] = {
         {"Lanric LX70", 5150, 355, 0.035, 1}, {"Lanric LX85", 5000, 5, 0.01, 0},  {"Lanric LX70", 4800, 5, 0.01, 0},
         {"Lanric LX70", 5000, 352, 0.01, 0},  {"Lanric LX70", 5000, 5, 0.045, 0}, {"Lanric LX70", 5000, 5, 0, 0},
+        {"Lanric LX70", 5000, 353, 0.01, 1},
     };
     aircraft_title = "lanric lx70";
     altitude = 5000, heading = 5, lat = 0.01;

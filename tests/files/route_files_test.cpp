@@ -63,6 +63,12 @@ TEST_F(RouteFiles, ASavedRouteHasTheFixedLayoutAndLoadsAgain) {
     EXPECT_EQ(mod_route[1].freq + mod_route[1].via + mod_route[1].tag, "114.50ESKEL1SID");
     EXPECT_EQ(mod_route[1].hold_no, 0);
     EXPECT_EQ(flight_plan_last, -1);
+
+    // The four kinds that the file knows keep their names.
+    append_leg(Route::Active, fix_leg("ERIKA", 41, 5, "INT"));
+    ASSERT_EQ(SaveFlightPlan("B.RTE"), 1);
+    EXPECT_EQ(read_binary_file(flight_plan_folder() + "B.RTE"),
+              "[FlightPlan]\r\nERIKA            41.00000  5.00000  INT ---            \r\n");
 }
 
 TEST_F(RouteFiles, ALoadedRouteDescendsToItsOwnLegs) {

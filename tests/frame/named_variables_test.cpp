@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "autoflight/state.h"
 #include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
@@ -53,8 +54,14 @@ TEST_F(NamedVariables, PublicationWritesEachFromItsTrueSource) {
     ovhd_autopilot_master_switch = 1;
     WeightUnit = "KGS";
     PlayAnnouncements = 1;
+    adfvor1_switch = 0, adfvor2_switch = 1;  // the RDMI's needle selectors
+    loc_mode = 1, app_mode = 0;              // the localizer armed, the glideslope not
     PublishLvars();
     EXPECT_EQ(named["cont_ign_b_switch"], 1);
+    EXPECT_EQ(named["rdmi_needle_one"], 0);
+    EXPECT_EQ(named["rdmi_needle_two"], 1);
+    EXPECT_EQ(named["loc_armed"], 1);
+    EXPECT_EQ(named["gs_armed"], 0);
     EXPECT_EQ(named["irs1_knob"], 2);
     EXPECT_EQ(named["kv_pfd_brt"], 0.25);
     EXPECT_EQ(named["ehsi_rng"], 160);

@@ -64,10 +64,14 @@ protected:
         }
         const Site& site = GetParam();
         const GeoPoint far_end = on_chart(2, 0);
-        write("apts.txt", format("TEST T 1000 %f %f 36_9000_%f_%f_360 18L_9000_%f_%f_180\n", site.lat, site.lon,
-                                 site.lat, site.lon, far_end.lat, far_end.lon));
+        // Arrivals come from the other site, whose variation differs: the chart turns by the arrival airport's own.
+        const Site other = site.variation == 0 ? Site{"", -35, 158, 16} : Site{"", 40, 2, 0};
+        write("apts.txt", format("TEST T 1000 %f %f 36_9000_%f_%f_360 18L_9000_%f_%f_180\nAWAY A 0 %f %f\n", site.lat,
+                                 site.lon, site.lat, site.lon, far_end.lat, far_end.lon, other.lat, other.lon));
         write(file, "[TEST]\n" + lines + "\n");
-        ASSERT_TRUE(LoadAirport("TEST", kDepartureBlock) && LoadAirport("TEST", kDestinationBlock));
+        const bool departing = std::string(file) == "sids.txt";
+        ASSERT_TRUE(LoadAirport(departing ? "TEST" : "AWAY", kDepartureBlock) &&
+                    LoadAirport("TEST", kDestinationBlock));
     }
 
     void expect_end(const ProcLeg& leg, const EndCase& c) const {

@@ -161,6 +161,32 @@ TEST_F(Voices, EachWarningFiresInsideItsEnvelopeAndNotJustOutside) {
     EXPECT_EQ(next(), kDontSink);
 }
 
+TEST_F(Voices, TheGlideslopeWarningWantsTheNeedleFartherBelowAbove500Feet) {
+    services_.read_token = [](ModuleVar* variable) {
+        if (variable->token == Token::Nav1Code) {
+            variable->value.word = 0x40 | 0x80;  // a localizer with a glideslope
+        } else {
+            variable->value.number = host[variable->token];
+        }
+    };
+    record("Glideslope");
+    callout_phase = 2, vs_sampled = 0, aircraft::ias = 150, vor1_needle_sampled = 0;
+    host[Token::GearNose] = 16384, host[Token::FlapAngle] = 33, host[Token::DecisionHeight] = 200;
+    // Height in ft, and the needle, negative below the beam.
+    const struct {
+        double height, needle;
+        std::string voice;
+    } cases[] = {
+        {600, -117, ""},          {600, -118, "Glideslope"}, {499, -97, ""},
+        {499, -99, "Glideslope"}, {199, -127, ""},           {1000, -127, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " ft, needle " << c.needle);
+        ra_ft_sampled = c.height, host[Token::Nav1GlideslopeNeedle] = c.needle;
+        EXPECT_EQ(next(), c.voice);
+    }
+}
+
 TEST_F(Voices, AHighDecisionHeightIsCalledOncePerApproach) {
     record("Approaching Decision Height");
     host[Token::DecisionHeight] = 990, host[Token::GearNose] = 16384;
@@ -207,6 +233,15 @@ TEST_F(Voices, HeightsAreCalledDescendingOnceUntilTheAircraftClimbsAway) {
     EXPECT_EQ(alt_callout_hold, 27);
     EXPECT_EQ(at(230, -700), "");
 
+    // A circuit below 1000 ft: the calls come again once the landing run has slowed below 30 kt.
+    EXPECT_EQ(at(300, -1000), "300");
+    fms_ground_speed = 30;
+    EXPECT_EQ(at(300, -1000), "");
+    fms_ground_speed = 29;
+    at(0, 0);
+    fms_ground_speed = 140;
+    EXPECT_EQ(at(300, -1000), "300");
+
     // With no decision height its calls come before the low heights.
     host[Token::DecisionHeight] = 0;
     at(1200, 500);
@@ -220,6 +255,32 @@ TEST_F(Voices, HeightsAreCalledDescendingOnceUntilTheAircraftClimbsAway) {
     EXPECT_EQ(at(300, -1000), "Oskel317\\300");
     EXPECT_EQ(at(210, -1000), "Oskel317\\200");
     EXPECT_EQ(at(205, -1000), "");
+}
+
+TEST_F(Voices, EachHeightIsCalledOnlyInsideItsWindow) {
+    // The windows in ft, both ends outside. The decision height lies far above them, where its calls keep away.
+    const struct {
+        const char* call;
+        double low, high;
+    } windows[] = {
+        {"2500", 2490, 2520}, {"1000", 990, 1015}, {"500", 490, 515}, {"400", 390, 415},
+        {"300", 290, 315},    {"100", 90, 108},    {"60", 60, 68},    {"50", 50, 58},
+        {"40", 40, 48},       {"30", 30, 38},      {"20", 18, 26},    {"10", 5, 13},
+    };
+    for (const auto& window : windows) record(window.call);
+    host[Token::DecisionHeight] = 2000, host[Token::GearNose] = 16384, host[Token::FlapAngle] = 33;
+    fms_ground_speed = 140;
+    const auto at = [](double height, double vs = -700) {
+        ra_ft_sampled = height, vs_sampled = vs;
+        return next();
+    };
+    for (const auto& [call, low, high] : windows) {
+        SCOPED_TRACE(call);
+        at(3001, 500);
+        EXPECT_EQ(at(high), "");
+        EXPECT_EQ(at(low), "");
+        EXPECT_EQ(at(low + 1), call);
+    }
 }
 
 TEST_F(Voices, PanelSoundsWaitUntilTheyCanBeHeard) {
@@ -266,6 +327,16 @@ TEST_F(Voices, TheTakeoffCallsComeInOrder) {
         if (const std::string call = next(); !call.empty()) calls += std::to_string(speed) + " " + call + "; ";
     }
     EXPECT_EQ(calls, "78 80 kts; 111 V1; 121 Rotate; 125 Positive Rate, Gear Up; 131 V2; 170 Flaps Up; ");
+
+    // With the flaps already up there is nothing to call.
+    to_callout_mode = 6, host[Token::FlapAngle] = 1;
+    EXPECT_EQ(next(), "");
+
+    // "80 kts" wants a brisker acceleration than the later calls.
+    to_callout_mode = 1, aircraft::ias = 80, t_gsp_diff_avg = 0.02;
+    EXPECT_EQ(next(), "");
+    t_gsp_diff_avg = 0.03;
+    EXPECT_EQ(next(), "80 kts");
 }
 
 TEST_F(Voices, EachChecklistAnswerWaitsForItsItem) {
@@ -282,6 +353,8 @@ TEST_F(Voices, EachChecklistAnswerWaitsForItsItem) {
     host[Token::GearNose] = host[Token::GearLeft] = 16384, host[Token::FlapAngle] = 24;
     eng3_anti_ice_switch = inner_wing_anti_ice_switch = tail_anti_ice_switch = 1;
     expect_lines({"Landing Checklist", "GearQ"});
+    host[Token::GearRight] = 16380;  // not yet down and locked
+    EXPECT_EQ(next(), "");
     host[Token::GearRight] = 16384;
     expect_lines({"Down and 3 Green", "FlapsQ"});
     host[Token::FlapAngle] = 33;
@@ -327,13 +400,18 @@ TEST_F(Voices, AFlightGivesItsAnnouncementsInOrder) {
     record("KVPAS/Announce - Departure");
     EXPECT_EQ(next(), "KVPAS\\Announce - Departure");
     expect_announcement("KVSafetyDemo");
-    fms_ground_speed = 15, aircraft::lat = 0.75 / 60;
+    // The attendants sit down within 0.28 NM of the runway's threshold, not 0.3 NM from it.
+    fms_ground_speed = 15, aircraft::lat = 0.7 / 60;
+    EXPECT_EQ(next(), "");
+    aircraft::lat = 0.75 / 60;
     expect_announcement("FA Departure");
     host[Token::OnGround] = 0, ra_ft_sampled = 10501;
     expect_announcement("Announce - After Takeoff");
     toc = 1, dist_to_tod = 24, seatbelt_announce_request = 1;
     expect_announcement("Announce - Seatbelts Off");
-    seatbelt_announce_request = 2;
+    // The signs' chime comes first: the announcement waits for its count-down to end.
+    seatbelt_announce_request = 2, chime_timer = 2;
+    EXPECT_EQ(next(), "");
     expect_announcement("Announce - Seatbelts On");
     dist_to_tod = 23;
     expect_announcement("Announce - Immigration");
@@ -346,10 +424,38 @@ TEST_F(Voices, AFlightGivesItsAnnouncementsInOrder) {
     expect_announcement("Announce - Initial Descent");
     ra_ft_sampled = 3999, host[Token::FlapAngle] = 24;
     expect_announcement("Announce - Final Approach");
-    host[Token::GearNose] = 16384;
+    host[Token::GearNose] = 16384, ra_ft_sampled = 4000;
+    EXPECT_EQ(next(), "") << "not yet below 4000 ft";
+    ra_ft_sampled = 3999;
     expect_announcement("FA Arrival");
-    host[Token::OnGround] = 1, ra_ft_sampled = 0;
+    host[Token::OnGround] = 1, ra_ft_sampled = 0, fms_ground_speed = 35;
+    EXPECT_EQ(next(), "") << "still rolling at 35 kt";
+    fms_ground_speed = 34;
     expect_announcement("Announce - After Landing");
+}
+
+TEST_F(Voices, TheEndOfCruiseAnnouncementFollowsTheRoute) {
+    // The United States are K, P, NS, TI and TJ; Europe is E and L. Customs need a destination in K or P.
+    const std::string immigration = "KVPAS\\Announce - Immigration", customs = "KVPAS\\Announce - CustomsInfo";
+    const struct {
+        const char *origin, *destination;
+        int mode;
+        std::string announcement;
+    } routes[] = {
+        {"KAAA", "LFPG", 8, immigration}, {"PHNL", "EGLL", 8, immigration}, {"NSTU", "EDDF", 8, immigration},
+        {"TIST", "LEMD", 8, immigration}, {"TJSJ", "EHAM", 8, immigration}, {"KJFK", "CYYZ", 8, ""},
+        {"TNCM", "EGLL", 8, ""},          {"EGLL", "KJFK", 9, customs},     {"LFPG", "PHNL", 9, customs},
+        {"CYYZ", "KBOS", 9, customs},     {"LFPG", "TJSJ", 9, ""},          {"KJFK", "PHNL", 9, ""},
+    };
+    record("KVPAS/Announce - Immigration");
+    record("KVPAS/Announce - CustomsInfo");
+    flight_plan_last = stpos = toc = 1, dist_to_tod = 23, ra_ft_sampled = 30000;
+    for (const auto& route : routes) {
+        SCOPED_TRACE(testing::Message() << route.origin << " to " << route.destination);
+        FlightPlan[0].ident = route.origin, FlightPlan[1].ident = route.destination;
+        annuncement_mode = route.mode;
+        EXPECT_EQ(next(), route.announcement);
+    }
 }
 
 TEST_F(Voices, AnAircraftAirborneBeforeBoardingSkipsTheGroundAnnouncements) {

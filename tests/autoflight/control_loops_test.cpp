@@ -41,18 +41,21 @@ void start_vnav_descent(double altitude) {
     vs_sampled = -2000;
 }
 
-// The climb's bands lie 0.5 kt further out than the descent's, as the last two cases show.
+// The climb's bands lie 0.5 kt further out than the descent's, as the cases with the codes 1 and 11 show. The last four
+// are slow and gaining: 2000 + 100 + 1250 x 0.5, and + 1875 x 0.3 nearer the speed; descending, -2000 + 300 + 1875 x
+// 0.5; and 600 ft above its target a descent is not eased to 1800 yet: -2000 - 600 - 10000 x 0.1.
 TEST_F(Autoflight, SpeedOnPitchTradesSpeedErrorAndTrendForVerticalSpeed) {
     const struct {
         double target_alt, vs, ias, trend;
         int code;
         double command;
     } cases[] = {
-        {9000, 2000, 270, 2, 399, 3200},     {9000, 2000, 250, 1, 401, 3000},    {9000, 2000, 264, 1, 31, 4075},
-        {9000, 2000, 230, -0.2, 34, 1250},   {9000, 2000, 255, -0.1, 3, 2000},   {9000, 200, 245, -0.1, 4, 100},
-        {5600, 2000, 250.5, 0.2, 8, 1800},   {1000, -2000, 230, -2, 400, -3200}, {1000, -2000, 270, 0.2, 311, -1325},
-        {1000, -2000, 245, -0.1, 14, -3600}, {1000, -8400, 230, 0, 314, -8500},  {1000, -2000, 250.5, 0, 19, -2000},
-        {9000, 2000, 258.7, 0.2, 1, 2575},   {1000, -500, 251.5, 0.2, 11, -25},
+        {9000, 2000, 270, 2, 399, 3200},     {9000, 2000, 250, 1, 401, 3000},      {9000, 2000, 264, 1, 31, 4075},
+        {9000, 2000, 230, -0.2, 34, 1250},   {9000, 2000, 255, -0.1, 3, 2000},     {9000, 200, 245, -0.1, 4, 100},
+        {5600, 2000, 250.5, 0.2, 8, 1800},   {1000, -2000, 230, -2, 400, -3200},   {1000, -2000, 270, 0.2, 311, -1325},
+        {1000, -2000, 245, -0.1, 14, -3600}, {1000, -8400, 230, 0, 314, -8500},    {1000, -2000, 250.5, 0, 19, -2000},
+        {9000, 2000, 258.7, 0.2, 1, 2575},   {1000, -500, 251.5, 0.2, 11, -25},    {9000, 2000, 240, 0.5, 35, 2725},
+        {9000, 2000, 246, 0.3, 5, 2662.5},   {1000, -2000, 240, 0.5, 315, -762.5}, {4400, -2000, 245, -0.1, 14, -3600},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.code);
@@ -102,6 +105,27 @@ TEST_F(Autoflight, AMachTargetIsLimitedAndWaitsForTheAircraftToMove) {
     EXPECT_TRUE(was_sent({AirspeedSet, 300}));
 }
 
+// Descending under the autopilot and the autothrottle, the levers come back at phase 8 only: in steps, and the last
+// 10 units to idle at once.
+TEST_F(Autoflight, ALevelChangeDescentClosesTheLeversAtPhase8) {
+    at_arm_sampled = ap_master_sampled = 1;
+    target_ias = 250;
+    alt_selected_sampled = 1000;
+    const struct {
+        int phase;
+        double lever;
+        bool decrease, cut;
+    } cases[] = {{8, 5000, true, false}, {8, 10, false, true}, {8, 0.5, false, false}, {0, 5000, false, false}};
+    for (const auto& test : cases) {
+        global_flash_ctr = test.phase;
+        host_tokens[Token::Engine1Throttle] = test.lever;
+        fly_at(250);
+        ProcessSpdHold();
+        EXPECT_EQ(was_sent(ThrottleDecrease), test.decrease) << test.phase << " " << test.lever;
+        EXPECT_EQ(was_sent(ThrottleCut), test.cut) << test.phase << " " << test.lever;
+    }
+}
+
 TEST_F(Autoflight, ClassicSpeedOnPitchCapturesOnlyAnArmedAltitude) {
     classic_series = flch = 1;
     target_ias = 250;
@@ -110,6 +134,19 @@ TEST_F(Autoflight, ClassicSpeedOnPitchCapturesOnlyAnArmedAltitude) {
     ProcessSpdHoldClassic();
     EXPECT_EQ(sent, (Events{{AltitudeSet, 0}, {VerticalSpeedSet, -100}}));
     EXPECT_TRUE(flch);
+
+    // On the speed and level, the host's target is left where it is.
+    alt_selected_sampled = 5420;
+    fly_at(250.5);
+    ProcessSpdHoldClassic();
+    EXPECT_EQ(sent, (Events{{VerticalSpeedSet, 0}}));
+
+    // Descending toward a window below, 10.5 kt slow: the host's target goes to 0 ft, and -1500 - 300 is flown.
+    alt_selected_sampled = alt_window_val = 2000;
+    vs_sampled = -1500;
+    fly_at(240);
+    ProcessSpdHoldClassic();
+    EXPECT_EQ(sent, (Events{{AltitudeSet, 0}, {VerticalSpeedSet, -1800}}));
 
     alt_arm_state = 1;
     alt_selected_sampled = 5420;
@@ -142,6 +179,28 @@ TEST_F(Autoflight, ThrustHoldHurriesOnTheGroundAndNeverSetsReverse) {
     trp_n1_ref = -1;  // below what the engines give with the levers closed
     ThrustHold();
     EXPECT_EQ(take_events(), (Events{{ThrottleSet, 0}}));
+}
+
+// The levers advance to 1 % below the rating's share of their travel, then trim in steps of +25 and -50 to hold N1
+// between 0.05 below and 0.1 above the rating.
+TEST_F(Autoflight, ThrustHoldAdvancesAndTrimsTheLeversToTheRating) {
+    trp_n1_ref = 90;
+    const struct {
+        double n1, lever;
+        Events events;
+    } cases[] = {
+        {70, 14500, {ThrottleIncrease}},  // short of 89 % of 16383, 14580.9
+        {70, 14600, {}},
+        {89.5, 10000, {{ThrottleSet, 10025}}},
+        {89.97, 10000, {}},
+        {90.25, 10000, {{ThrottleSet, 9950}}},
+    };
+    for (const auto& test : cases) {
+        host_tokens[Token::Engine1N1] = test.n1;
+        host_tokens[Token::Engine1Throttle] = test.lever;
+        ThrustHold();
+        EXPECT_EQ(take_events(), test.events) << test.n1 << " at " << test.lever;
+    }
 }
 
 TEST_F(Autoflight, VnavClimbsAtTheLimitThenTheClimbSpeedThenMach) {

@@ -243,6 +243,27 @@ TEST_F(Autoflight, VnavDescentKeepsTheSpeedLimitAndRestrictionsWithTheThrottles)
     EXPECT_EQ(cruise_ias, 210);
 }
 
+// Away from the held speed the levers seek a trend toward it of 0.35 kt a call beyond 12 kt off, 0.04 from 6 kt and
+// 0.03 nearer; within 1.5 kt they step against any trend of more than 0.01, then of more than 0.005.
+TEST_F(Autoflight, VnavDescentStepsTheLeversByHowFarOffTheSpeedIs) {
+    start_vnav_descent(9000);
+    host_tokens[Token::SpeedTarget] = 240;
+    host_tokens[Token::Engine1Throttle] = 5000;
+    const struct {
+        double ias, trend;
+        KeyEvent step;
+    } cases[] = {
+        {260, -0.2, ThrottleDecreaseSmall}, {260, -0.5, ThrottleIncreaseSmall},   {220, 0.2, ThrottleIncreaseSmall},
+        {220, 0.5, ThrottleDecreaseSmall},  {248, -0.035, ThrottleDecreaseSmall}, {243, -0.035, ThrottleIncreaseSmall},
+        {241, 0.02, ThrottleDecreaseSmall}, {241, -0.007, ThrottleIncreaseSmall},
+    };
+    for (const auto& test : cases) {
+        fly_at(test.ias, test.trend);
+        set_vnav_spd();
+        EXPECT_EQ(sent, (Events{{AirspeedSet, 240}, test.step})) << test.ias << " kt, trend " << test.trend;
+    }
+}
+
 TEST_F(Autoflight, DragRequiredComesAndGoesByTheMinute) {
     start_vnav_descent(7000);
     vnav_last_set_spd = 240;

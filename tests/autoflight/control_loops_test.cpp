@@ -255,12 +255,39 @@ TEST_F(Autoflight, VnavDescentStepsTheLeversByHowFarOffTheSpeedIs) {
     } cases[] = {
         {260, -0.2, ThrottleDecreaseSmall}, {260, -0.5, ThrottleIncreaseSmall},   {220, 0.2, ThrottleIncreaseSmall},
         {220, 0.5, ThrottleDecreaseSmall},  {248, -0.035, ThrottleDecreaseSmall}, {243, -0.035, ThrottleIncreaseSmall},
-        {241, 0.02, ThrottleDecreaseSmall}, {241, -0.007, ThrottleIncreaseSmall},
+        {241, 0.02, ThrottleDecreaseSmall}, {241, -0.007, ThrottleIncreaseSmall}, {241, -0.02, ThrottleIncreaseSmall},
     };
     for (const auto& test : cases) {
         fly_at(test.ias, test.trend);
         set_vnav_spd();
         EXPECT_EQ(sent, (Events{{AirspeedSet, 240}, test.step})) << test.ias << " kt, trend " << test.trend;
+    }
+}
+
+// A last leg with no speed of its own is given the lower of the descent speed and the speed limit: 240 of 280 kt.
+TEST_F(Autoflight, VnavGivesTheLastLegTheLowerOfTheDescentSpeedAndTheLimit) {
+    start_vnav_descent(12000);
+    stpos = flight_plan_last = 1;
+    FlightPlan[1].ias = kNoRestriction;
+    set_vnav_spd();
+    EXPECT_EQ(FlightPlan[1].ias, 240);
+}
+
+// The host's target is the lower of the window and the crossing altitude in the climb, and the higher in the descent.
+TEST_F(Autoflight, VnavAimsTheHostAtTheWindowOrTheCrossingWhicheverComesFirst) {
+    const struct {
+        int descent;
+        double window, crossing;
+        int target;
+    } cases[] = {{0, 9000, 7000, 7000}, {0, 6000, 7000, 6000}, {1, 8000, 5000, 8000}, {1, 3000, 5000, 5000}};
+    for (const auto& test : cases) {
+        start_vnav(test.descent ? 14000 : 2000);
+        toc = tod = init_tod = test.descent;
+        alt_window_val = test.window;
+        cross_at_elev = test.crossing;
+        sent.clear();
+        vnav_info();
+        EXPECT_TRUE(was_sent({AltitudeSet, test.target})) << test.window << " and " << test.crossing;
     }
 }
 

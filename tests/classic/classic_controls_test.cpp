@@ -94,6 +94,13 @@ TEST(ClassicBrakeReadout, ShowsTheSelectedBrakeOrTheHottestWhilePowered) {
         readout.value(window);
         EXPECT_STREQ(window.text, test.text);
     }
+    // The hottest may be any wheel, the right outer one included.
+    brake_temp_r_outer = 400;
+    brake_temp_display = 3;
+    ess_ac_powered = 1;
+    Element window = readout.record;
+    readout.value(window);
+    EXPECT_STREQ(window.text, "0400");
 }
 
 TEST(ClassicAdfWindow, ClearsTheLastScreensRedrawFlagOnlyWhenThereIsOne) {

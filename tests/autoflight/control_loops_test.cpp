@@ -181,25 +181,26 @@ TEST_F(Autoflight, ThrustHoldHurriesOnTheGroundAndNeverSetsReverse) {
     EXPECT_EQ(take_events(), (Events{{ThrottleSet, 0}}));
 }
 
-// The levers advance to 1 % below the rating's share of their travel, then trim in steps of +25 and -50 to hold N1
-// between 0.05 below and 0.1 above the rating.
+// The levers advance at phases 0 and 8 to 1 % below the rating's share of their travel, then trim at phase 0 in steps
+// of +25 and -50 to hold N1 between 0.05 below and 0.1 above the rating.
 TEST_F(Autoflight, ThrustHoldAdvancesAndTrimsTheLeversToTheRating) {
     trp_n1_ref = 90;
     const struct {
+        int phase;
         double n1, lever;
         Events events;
     } cases[] = {
-        {70, 14500, {ThrottleIncrease}},  // short of 89 % of 16383, 14580.9
-        {70, 14600, {}},
-        {89.5, 10000, {{ThrottleSet, 10025}}},
-        {89.97, 10000, {}},
-        {90.25, 10000, {{ThrottleSet, 9950}}},
+        {0, 70, 14500, {ThrottleIncrease}},  // short of 89 % of 16383, 14580.9
+        {8, 70, 14500, {ThrottleIncrease}},       {4, 70, 14500, {}},   {0, 70, 14600, {}},
+        {0, 89.5, 10000, {{ThrottleSet, 10025}}}, {8, 89.5, 10000, {}}, {0, 89.97, 10000, {}},
+        {0, 90.25, 10000, {{ThrottleSet, 9950}}},
     };
     for (const auto& test : cases) {
+        global_flash_ctr = test.phase;
         host_tokens[Token::Engine1N1] = test.n1;
         host_tokens[Token::Engine1Throttle] = test.lever;
         ThrustHold();
-        EXPECT_EQ(take_events(), test.events) << test.n1 << " at " << test.lever;
+        EXPECT_EQ(take_events(), test.events) << test.n1 << " at " << test.lever << ", phase " << test.phase;
     }
 }
 

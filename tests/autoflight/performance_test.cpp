@@ -6,6 +6,7 @@
 #include "autoflight/thrust_rating.h"
 #include "cockpit/instrument_state.h"
 #include "cockpit/switch_state.h"
+#include "link/gauges.h"
 #include "mode_fixture.h"
 
 namespace corvane::mode_test {
@@ -183,6 +184,20 @@ TEST_F(Performance, TheClimbAndContinuousRatingsNeedTheAircraftAirborne) {
         trp_aux_state = from;
         trp_aux_toggle();
         EXPECT_EQ(trp_aux_state, to);
+    }
+}
+
+// With DC bus 2 powered each rating lights its own lamp and no other.
+TEST_F(Performance, EachRatingLightsItsOwnLamp) {
+    const GaugeDef gauge = trp_gauge();
+    const char* const lamps[] = {"to_max", "to_redu", "mct", "clb_max", "clb_nrm"};
+    dc2_powered = 1;
+    for (int mode = kRatingTakeoffMax; mode <= kRatingClimbNormal; ++mode) {
+        trp_n1_mode = mode;
+        std::vector<std::string> lit;
+        for (const ElementDef& element : gauge.elements)
+            if (element.shown && element.shown()) lit.push_back(element.name);
+        EXPECT_EQ(lit, std::vector<std::string>{lamps[mode - 1]}) << mode;
     }
 }
 

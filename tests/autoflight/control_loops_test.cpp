@@ -292,6 +292,16 @@ TEST_F(Autoflight, VnavAimsTheHostAtTheWindowOrTheCrossingWhicheverComesFirst) {
     }
 }
 
+// Once airborne under the autopilot an armed VNAV activates, and the autothrottle sees it as a VS mode.
+TEST_F(Autoflight, ArmedVnavActivatesAsAVsMode) {
+    start_vnav(2000);
+    vnav_armed = thrust_hold = 1;
+    set_autopilot(1);
+    vnav_info();
+    EXPECT_FALSE(vnav_armed || thrust_hold);
+    EXPECT_EQ(vert_mode, kVertVs);
+}
+
 TEST_F(Autoflight, DragRequiredComesAndGoesByTheMinute) {
     start_vnav_descent(7000);
     vnav_last_set_spd = 240;
@@ -301,6 +311,20 @@ TEST_F(Autoflight, DragRequiredComesAndGoesByTheMinute) {
         fly_at(270);
         set_vnav_spd();
         EXPECT_EQ(gnlu_scratchpad_msg, shown ? "DRAG REQUIRED" : "") << time;
+    }
+}
+
+// 15 kt over the speed but slowing by 0.01 kt a call, the aircraft is 4.2 kt over it 1080 calls on, inside the 10 kt
+// margin: no drag is asked for. Still gaining, it is.
+TEST_F(Autoflight, DragRequiredLooksAheadAlongTheTrend) {
+    start_vnav_descent(7000);
+    vnav_last_set_spd = 240;
+    host_tokens[Token::ElapsedSeconds] = 100;
+    for (const auto& [trend, shown] : {std::pair{-0.01, false}, {0.001, true}}) {
+        fly_at(255);
+        t_gsp_diff_avg = trend;
+        set_vnav_spd();
+        EXPECT_EQ(gnlu_scratchpad_msg, shown ? "DRAG REQUIRED" : "") << trend;
     }
 }
 

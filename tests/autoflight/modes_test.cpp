@@ -55,6 +55,18 @@ TEST_F(Autoflight, EachChannelGivesItsOwnVerticalDefault) {
     }
 }
 
+// The engage button holds the bank only while no localizer is armed to take the roll.
+TEST_F(Autoflight, EngageButtonHoldsTheBankOnlyWithoutALocalizerArmed) {
+    ovhd_autopilot_master_switch = 1;
+    for (const int armed : {1, 0}) {
+        set_autopilot(0);
+        ap_bank_hold = 0;
+        set_loc_mode(armed);
+        ap_engage_button_click();
+        EXPECT_EQ(ap_bank_hold, !armed) << armed;
+    }
+}
+
 TEST_F(Autoflight, ADisconnectKeepsTheSelectedModesOnlyForTheFlightDirector) {
     ap1 = hdg_hold_mode = vs_hold_mode = app_mode = vnav = 1;
     host_tokens[Token::FlightDirectorOn] = 1;
@@ -119,6 +131,18 @@ TEST_F(Autoflight, HeadingHoldOffHandsTheBarsToHeadingSelectUnlessLnavSteers) {
         EXPECT_FALSE(hdg_hold_mode);
         EXPECT_EQ(hdg_sel_mode, !steering) << steering;
         EXPECT_EQ(lnav, steering) << steering;
+    }
+}
+
+// GPS NAV has the host let the GPS drive NAV 1, unless it does already.
+TEST_F(Autoflight, GpsNavHandsNav1ToTheGpsOnlyWhenItIsNotThere) {
+    for (const int driving : {0, 1}) {
+        kvgp_mode = 0;
+        host_tokens[Token::GpsDrivesNav1] = driving;
+        kvgp_button_click();
+        EXPECT_TRUE(kvgp_mode);
+        const Events expected = driving ? Events{Nav1HoldOn} : Events{Nav1HoldOn, GpsDrivesNav1Toggle};
+        EXPECT_EQ(take_events(), expected) << driving;
     }
 }
 
@@ -253,6 +277,20 @@ TEST_F(Autoflight, LevelChangeLeavesAltitudeHoldForTheWindowAltitude) {
     EXPECT_TRUE(!flch && vs_hold_mode && !spd_hold_mode);
 }
 
+// Under the host's Mach hold a level change keeps the present Mach, at most 0.87.
+TEST_F(Autoflight, LevelChangeCatchesThePresentMachUpTo087) {
+    at_arm_sampled = ap_mach_hold_sampled = 1;
+    alt_window_val = 9000;
+    for (const auto& [mach, hundredths] : {std::pair{0.78, 78}, {0.9, 87}}) {
+        flch = 0;
+        mach_sampled = mach;
+        lvl_ch_button();
+        EXPECT_TRUE(flch);
+        EXPECT_TRUE(was_sent({MachSet, hundredths})) << mach;
+        take_events();
+    }
+}
+
 TEST_F(Autoflight, SpeedButtonGivesThrustHoldWithoutAVerticalModeAndSpeedHoldWithOne) {
     at_arm_sampled = 1;
     ra_ft_sampled = 0;
@@ -329,6 +367,19 @@ TEST_F(Autoflight, LeavingAVnavDescentHandsTheDescentSpeedToTheAutothrottle) {
     toggle_spd_hold();
     EXPECT_TRUE(was_sent({AirspeedSet, 240}));
     EXPECT_TRUE(vs_hold_mode && spd_hold_mode && !vnav);
+}
+
+// Engaged before the top of climb, VNAV starts under the climb speed limit, which the executive lifts above its
+// altitude; engaged after it, there is no limit to lift.
+TEST_F(Autoflight, VnavEngagedBeforeTheTopOfClimbStartsUnderTheClimbSpeedLimit) {
+    stpos = 1;
+    for (const int past_top : {0, 1}) {
+        vnav = clb_spd_rest_active = 0;
+        toc = past_top;
+        vnav_button();
+        EXPECT_TRUE(vnav);
+        EXPECT_EQ(clb_spd_rest_active, !past_top) << past_top;
+    }
 }
 
 // Above the changeover, under the host's Mach hold, the autothrottle takes over the Mach.

@@ -74,6 +74,14 @@ TEST_F(Autoflight, PitchHoldStepsOnlyOutsideItsOneDegreeBand) {
     }
 }
 
+// The trim pointers read the host's elevator trim with its sign turned: a trim of -0.2 shows at +0.2.
+TEST_F(Autoflight, TrimPointerTurnsTheHostsSign) {
+    for (const double trim : {-0.2, 0.1}) {
+        host_tokens[Token::ElevatorTrim] = trim;
+        EXPECT_DOUBLE_EQ(trim_indicator_value(), -trim) << trim;
+    }
+}
+
 TEST(ClassicBrakeReadout, ShowsTheSelectedBrakeOrTheHottestWhilePowered) {
     const GaugeDef gauge = classic_brake_temp_gauge();
     const ElementDef& readout = gauge.elements.at(1);

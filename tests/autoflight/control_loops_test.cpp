@@ -41,9 +41,10 @@ void start_vnav_descent(double altitude) {
     vs_sampled = -2000;
 }
 
-// The climb's bands lie 0.5 kt further out than the descent's, as the cases with the codes 1 and 11 show. The last four
-// are slow and gaining: 2000 + 100 + 1250 x 0.5, and + 1875 x 0.3 nearer the speed; descending, -2000 + 300 + 1875 x
-// 0.5; and 600 ft above its target a descent is not eased to 1800 yet: -2000 - 600 - 10000 x 0.1.
+// The climb's bands lie 0.5 kt further out than the descent's, as the cases with the codes 1 and 11 show. Of the last
+// four, three are slow and gaining: 2000 + 100 + 1250 x 0.5, and + 1875 x 0.3 nearer the speed; descending, -2000 + 300
+// + 1875 x 0.5. The fourth is slow and slowing 600 ft above its target, not yet near enough to be eased to -1800:
+// -2000 - 600 - 10000 x 0.1.
 TEST_F(Autoflight, SpeedOnPitchTradesSpeedErrorAndTrendForVerticalSpeed) {
     const struct {
         double target_alt, vs, ias, trend;

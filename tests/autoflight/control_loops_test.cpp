@@ -41,18 +41,22 @@ void start_vnav_descent(double altitude) {
     vs_sampled = -2000;
 }
 
-// The climb's bands lie 0.5 kt further out than the descent's, as the last two cases show.
+// The climb's bands lie 0.5 kt further out than the descent's, as the cases with the codes 1 and 11 show. Of the last
+// four, three are slow and gaining: 2000 + 100 + 1250 x 0.5, and + 1875 x 0.3 nearer the speed; descending, -2000 + 300
+// + 1875 x 0.5. The fourth is slow and slowing 600 ft above its target, not yet near enough to be eased to -1800:
+// -2000 - 600 - 10000 x 0.1.
 TEST_F(Autoflight, SpeedOnPitchTradesSpeedErrorAndTrendForVerticalSpeed) {
     const struct {
         double target_alt, vs, ias, trend;
         int code;
         double command;
     } cases[] = {
-        {9000, 2000, 270, 2, 399, 3200},     {9000, 2000, 250, 1, 401, 3000},    {9000, 2000, 264, 1, 31, 4075},
-        {9000, 2000, 230, -0.2, 34, 1250},   {9000, 2000, 255, -0.1, 3, 2000},   {9000, 200, 245, -0.1, 4, 100},
-        {5600, 2000, 250.5, 0.2, 8, 1800},   {1000, -2000, 230, -2, 400, -3200}, {1000, -2000, 270, 0.2, 311, -1325},
-        {1000, -2000, 245, -0.1, 14, -3600}, {1000, -8400, 230, 0, 314, -8500},  {1000, -2000, 250.5, 0, 19, -2000},
-        {9000, 2000, 258.7, 0.2, 1, 2575},   {1000, -500, 251.5, 0.2, 11, -25},
+        {9000, 2000, 270, 2, 399, 3200},     {9000, 2000, 250, 1, 401, 3000},      {9000, 2000, 264, 1, 31, 4075},
+        {9000, 2000, 230, -0.2, 34, 1250},   {9000, 2000, 255, -0.1, 3, 2000},     {9000, 200, 245, -0.1, 4, 100},
+        {5600, 2000, 250.5, 0.2, 8, 1800},   {1000, -2000, 230, -2, 400, -3200},   {1000, -2000, 270, 0.2, 311, -1325},
+        {1000, -2000, 245, -0.1, 14, -3600}, {1000, -8400, 230, 0, 314, -8500},    {1000, -2000, 250.5, 0, 19, -2000},
+        {9000, 2000, 258.7, 0.2, 1, 2575},   {1000, -500, 251.5, 0.2, 11, -25},    {9000, 2000, 240, 0.5, 35, 2725},
+        {9000, 2000, 246, 0.3, 5, 2662.5},   {1000, -2000, 240, 0.5, 315, -762.5}, {4400, -2000, 245, -0.1, 14, -3600},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.code);
@@ -102,6 +106,27 @@ TEST_F(Autoflight, AMachTargetIsLimitedAndWaitsForTheAircraftToMove) {
     EXPECT_TRUE(was_sent({AirspeedSet, 300}));
 }
 
+// Descending under the autopilot and the autothrottle, the levers come back at phase 8 only: in steps, and the last
+// 10 units to idle at once.
+TEST_F(Autoflight, ALevelChangeDescentClosesTheLeversAtPhase8) {
+    at_arm_sampled = ap_master_sampled = 1;
+    target_ias = 250;
+    alt_selected_sampled = 1000;
+    const struct {
+        int phase;
+        double lever;
+        bool decrease, cut;
+    } cases[] = {{8, 5000, true, false}, {8, 10, false, true}, {8, 0.5, false, false}, {0, 5000, false, false}};
+    for (const auto& test : cases) {
+        global_flash_ctr = test.phase;
+        host_tokens[Token::Engine1Throttle] = test.lever;
+        fly_at(250);
+        ProcessSpdHold();
+        EXPECT_EQ(was_sent(ThrottleDecrease), test.decrease) << test.phase << " " << test.lever;
+        EXPECT_EQ(was_sent(ThrottleCut), test.cut) << test.phase << " " << test.lever;
+    }
+}
+
 TEST_F(Autoflight, ClassicSpeedOnPitchCapturesOnlyAnArmedAltitude) {
     classic_series = flch = 1;
     target_ias = 250;
@@ -110,6 +135,19 @@ TEST_F(Autoflight, ClassicSpeedOnPitchCapturesOnlyAnArmedAltitude) {
     ProcessSpdHoldClassic();
     EXPECT_EQ(sent, (Events{{AltitudeSet, 0}, {VerticalSpeedSet, -100}}));
     EXPECT_TRUE(flch);
+
+    // On the speed and level, the host's target is left where it is.
+    alt_selected_sampled = 5420;
+    fly_at(250.5);
+    ProcessSpdHoldClassic();
+    EXPECT_EQ(sent, (Events{{VerticalSpeedSet, 0}}));
+
+    // Descending toward a window below, 10.5 kt slow: the host's target goes to 0 ft, and -1500 - 300 is flown.
+    alt_selected_sampled = alt_window_val = 2000;
+    vs_sampled = -1500;
+    fly_at(240);
+    ProcessSpdHoldClassic();
+    EXPECT_EQ(sent, (Events{{AltitudeSet, 0}, {VerticalSpeedSet, -1800}}));
 
     alt_arm_state = 1;
     alt_selected_sampled = 5420;
@@ -142,6 +180,29 @@ TEST_F(Autoflight, ThrustHoldHurriesOnTheGroundAndNeverSetsReverse) {
     trp_n1_ref = -1;  // below what the engines give with the levers closed
     ThrustHold();
     EXPECT_EQ(take_events(), (Events{{ThrottleSet, 0}}));
+}
+
+// The levers advance at phases 0 and 8 to 1 % below the rating's share of their travel, then trim at phase 0 in steps
+// of +25 and -50 to hold N1 between 0.05 below and 0.1 above the rating.
+TEST_F(Autoflight, ThrustHoldAdvancesAndTrimsTheLeversToTheRating) {
+    trp_n1_ref = 90;
+    const struct {
+        int phase;
+        double n1, lever;
+        Events events;
+    } cases[] = {
+        {0, 70, 14500, {ThrottleIncrease}},  // short of 89 % of 16383, 14580.9
+        {8, 70, 14500, {ThrottleIncrease}},       {4, 70, 14500, {}},   {0, 70, 14600, {}},
+        {0, 89.5, 10000, {{ThrottleSet, 10025}}}, {8, 89.5, 10000, {}}, {0, 89.97, 10000, {}},
+        {0, 90.25, 10000, {{ThrottleSet, 9950}}},
+    };
+    for (const auto& test : cases) {
+        global_flash_ctr = test.phase;
+        host_tokens[Token::Engine1N1] = test.n1;
+        host_tokens[Token::Engine1Throttle] = test.lever;
+        ThrustHold();
+        EXPECT_EQ(take_events(), test.events) << test.n1 << " at " << test.lever << ", phase " << test.phase;
+    }
 }
 
 TEST_F(Autoflight, VnavClimbsAtTheLimitThenTheClimbSpeedThenMach) {
@@ -184,6 +245,64 @@ TEST_F(Autoflight, VnavDescentKeepsTheSpeedLimitAndRestrictionsWithTheThrottles)
     EXPECT_EQ(cruise_ias, 210);
 }
 
+// Away from the held speed the levers seek a trend toward it of 0.35 kt a call beyond 12 kt off, 0.04 from 6 kt and
+// 0.03 nearer; within 1.5 kt they step against any trend of more than 0.01, then of more than 0.005.
+TEST_F(Autoflight, VnavDescentStepsTheLeversByHowFarOffTheSpeedIs) {
+    start_vnav_descent(9000);
+    host_tokens[Token::SpeedTarget] = 240;
+    host_tokens[Token::Engine1Throttle] = 5000;
+    const struct {
+        double ias, trend;
+        KeyEvent step;
+    } cases[] = {
+        {260, -0.2, ThrottleDecreaseSmall}, {260, -0.5, ThrottleIncreaseSmall},   {220, 0.2, ThrottleIncreaseSmall},
+        {220, 0.5, ThrottleDecreaseSmall},  {248, -0.035, ThrottleDecreaseSmall}, {243, -0.035, ThrottleIncreaseSmall},
+        {241, 0.02, ThrottleDecreaseSmall}, {241, -0.007, ThrottleIncreaseSmall}, {241, -0.02, ThrottleIncreaseSmall},
+    };
+    for (const auto& test : cases) {
+        fly_at(test.ias, test.trend);
+        set_vnav_spd();
+        EXPECT_EQ(sent, (Events{{AirspeedSet, 240}, test.step})) << test.ias << " kt, trend " << test.trend;
+    }
+}
+
+// A last leg with no speed of its own is given the lower of the descent speed and the speed limit: 240 of 280 kt.
+TEST_F(Autoflight, VnavGivesTheLastLegTheLowerOfTheDescentSpeedAndTheLimit) {
+    start_vnav_descent(12000);
+    stpos = flight_plan_last = 1;
+    FlightPlan[1].ias = kNoRestriction;
+    set_vnav_spd();
+    EXPECT_EQ(FlightPlan[1].ias, 240);
+}
+
+// The host's target is the lower of the window and the crossing altitude in the climb, and the higher in the descent.
+TEST_F(Autoflight, VnavAimsTheHostAtTheWindowOrTheCrossingWhicheverComesFirst) {
+    const struct {
+        int descent;
+        double window, crossing;
+        int target;
+    } cases[] = {{0, 9000, 7000, 7000}, {0, 6000, 7000, 6000}, {1, 8000, 5000, 8000}, {1, 3000, 5000, 5000}};
+    for (const auto& test : cases) {
+        start_vnav(test.descent ? 14000 : 2000);
+        toc = tod = init_tod = test.descent;
+        alt_window_val = test.window;
+        cross_at_elev = test.crossing;
+        sent.clear();
+        vnav_info();
+        EXPECT_TRUE(was_sent({AltitudeSet, test.target})) << test.window << " and " << test.crossing;
+    }
+}
+
+// Once airborne under the autopilot an armed VNAV activates, and the autothrottle sees it as a VS mode.
+TEST_F(Autoflight, ArmedVnavActivatesAsAVsMode) {
+    start_vnav(2000);
+    vnav_armed = thrust_hold = 1;
+    set_autopilot(1);
+    vnav_info();
+    EXPECT_FALSE(vnav_armed || thrust_hold);
+    EXPECT_EQ(vert_mode, kVertVs);
+}
+
 TEST_F(Autoflight, DragRequiredComesAndGoesByTheMinute) {
     start_vnav_descent(7000);
     vnav_last_set_spd = 240;
@@ -193,6 +312,20 @@ TEST_F(Autoflight, DragRequiredComesAndGoesByTheMinute) {
         fly_at(270);
         set_vnav_spd();
         EXPECT_EQ(gnlu_scratchpad_msg, shown ? "DRAG REQUIRED" : "") << time;
+    }
+}
+
+// 15 kt over the speed but slowing by 0.01 kt a call, the aircraft is 4.2 kt over it 1080 calls on, inside the 10 kt
+// margin: no drag is asked for. Still gaining, it is.
+TEST_F(Autoflight, DragRequiredLooksAheadAlongTheTrend) {
+    start_vnav_descent(7000);
+    vnav_last_set_spd = 240;
+    host_tokens[Token::ElapsedSeconds] = 100;
+    for (const auto& [trend, shown] : {std::pair{-0.01, false}, {0.001, true}}) {
+        fly_at(255);
+        t_gsp_diff_avg = trend;
+        set_vnav_spd();
+        EXPECT_EQ(gnlu_scratchpad_msg, shown ? "DRAG REQUIRED" : "") << trend;
     }
 }
 

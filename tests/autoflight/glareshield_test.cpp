@@ -15,6 +15,19 @@ std::string window_text(GaugeDef gauge) {
 
 }  // namespace
 
+// The LVL CH gauge flies the speed on pitch three times a cycle, with the speed bug as its target.
+TEST_F(Autoflight, LevelChangeHoldsTheBugSpeedAtPhases0_8And12) {
+    static std::vector<int> phases;
+    flch = 1;
+    ap_spdbug = 235;
+    for (int phase = 0; phase < 18; ++phase) {
+        global_flash_ctr = phase;
+        fly_level_change([] { phases.push_back(global_flash_ctr); });
+    }
+    EXPECT_EQ(phases, (std::vector<int>{0, 8, 12}));
+    EXPECT_EQ(target_ias, 235);
+}
+
 TEST_F(Autoflight, SelectorsWrapOrStopAtTheirEnds) {
     const struct {
         const char* variable;

@@ -104,6 +104,12 @@ TEST_F(Autoflight, FlightDirectorBarsShowTheErrorFromTheCommand) {
         UpdateFdPitch();
         EXPECT_EQ(variable("fd_pitch"), test.bar);
     }
+    // With the pitch hold on, the bar flies the held 3 degrees nose up in place of the host's command: -3 - -1.
+    ap_pitch_hold = 1;
+    ap_pitch_hold_val = -3;
+    fd_pitch_sampled = -8;
+    pitch_sampled = -1;
+    EXPECT_EQ(UpdateFdPitch(), -2);
     to_pitch_mode = 1;
     ra_ft_sampled = 0;
     pitch_sampled = -2;

@@ -25,6 +25,48 @@ TEST_F(Autoflight, EngagesOnlyAbove400FeetWithItsMasterSwitchAndThenHoldsVsAndHe
     EXPECT_TRUE(ap1 && vs_hold_mode && hdg_hold_mode);
 }
 
+// The vertical default of an engage: AP 1 leaves VNAV and level change flying, AP 2 only VNAV, and its VS hold takes
+// the level change's speed over to the autothrottle. AP 1 also turns the take-off thrust hold into speed hold, unless
+// VNAV is to fly the climb.
+TEST_F(Autoflight, EachChannelGivesItsOwnVerticalDefault) {
+    const struct {
+        void (*engage)();
+        int vnav, flch, thrust, then_vs_hold, then_flch, then_spd_hold, then_thrust;
+    } cases[] = {
+        {engage_ap1, 0, 1, 0, 0, 1, 0, 0}, {engage_ap2, 0, 1, 0, 1, 0, 1, 0}, {engage_ap1, 1, 0, 1, 0, 0, 0, 1},
+        {engage_ap1, 0, 0, 1, 1, 0, 1, 0}, {engage_ap2, 0, 0, 1, 1, 0, 0, 1},
+    };
+    ovhd_autopilot_master_switch = at_arm_sampled = 1;
+    ra_ft_sampled = 1500;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << (test.engage == engage_ap1 ? "AP 1" : "AP 2") << " vnav " << test.vnav
+                                        << " flch " << test.flch);
+        set_autopilot(0);
+        vs_hold_mode = spd_hold_mode = hdg_hold_mode = 0;
+        vnav = test.vnav;
+        flch = test.flch;
+        thrust_hold = test.thrust;
+        test.engage();
+        EXPECT_EQ(vs_hold_mode, test.then_vs_hold);
+        EXPECT_EQ(flch, test.then_flch);
+        EXPECT_EQ(spd_hold_mode, test.then_spd_hold);
+        EXPECT_EQ(thrust_hold, test.then_thrust);
+        EXPECT_EQ(vnav, test.vnav);
+    }
+}
+
+// The engage button holds the bank only while no localizer is armed to take the roll.
+TEST_F(Autoflight, EngageButtonHoldsTheBankOnlyWithoutALocalizerArmed) {
+    ovhd_autopilot_master_switch = 1;
+    for (const int armed : {1, 0}) {
+        set_autopilot(0);
+        ap_bank_hold = 0;
+        set_loc_mode(armed);
+        ap_engage_button_click();
+        EXPECT_EQ(ap_bank_hold, !armed) << armed;
+    }
+}
+
 TEST_F(Autoflight, ADisconnectKeepsTheSelectedModesOnlyForTheFlightDirector) {
     ap1 = hdg_hold_mode = vs_hold_mode = app_mode = vnav = 1;
     host_tokens[Token::FlightDirectorOn] = 1;
@@ -55,6 +97,53 @@ TEST_F(Autoflight, ApproachArmsAutolandAndHeadingSelectCancelsIt) {
             HeadingHoldOn, {HeadingBugSet, 123}, LocalizerHoldOff, BackCourseHoldOff, Nav1HoldOff, ApproachHoldOff}));
     for (const char* name : {"gs_armed", "loc_armed", "loc_capture", "gs_capture"})
         EXPECT_EQ(variable(name), 0) << name;
+}
+
+// In the later series VOR/LOC and APP exclude each other; the classic series keeps the approach armed.
+TEST_F(Autoflight, VorLocEndsAnArmedApproachOnlyInTheLaterSeries) {
+    for (const int classic : {0, 1}) {
+        classic_series = classic;
+        set_loc_mode(0);
+        set_app_mode(1);
+        vor_loc_button();
+        EXPECT_EQ(variable("loc_armed"), 1) << classic;
+        EXPECT_EQ(variable("gs_armed"), classic) << classic;
+    }
+}
+
+// APP off leaves the autothrottle no approach to fly, but any other vertical mode.
+TEST_F(Autoflight, ApproachOffEndsOnlyTheApproachAsAVerticalMode) {
+    for (const int vertical : {kVertApproach, kVertAltitude}) {
+        set_app_mode(1);
+        vert_mode = vertical;
+        app_button();
+        EXPECT_EQ(vert_mode, vertical == kVertApproach ? kVertNone : vertical);
+    }
+}
+
+// With the autopilot off, heading hold gives way to heading select for the flight director, unless LNAV steers.
+TEST_F(Autoflight, HeadingHoldOffHandsTheBarsToHeadingSelectUnlessLnavSteers) {
+    for (const int steering : {0, 1}) {
+        hdg_sel_mode = 0;
+        lnav = steering;
+        hdg_hold_mode = 1;
+        toggle_hdg_hold();
+        EXPECT_FALSE(hdg_hold_mode);
+        EXPECT_EQ(hdg_sel_mode, !steering) << steering;
+        EXPECT_EQ(lnav, steering) << steering;
+    }
+}
+
+// GPS NAV has the host let the GPS drive NAV 1, unless it does already.
+TEST_F(Autoflight, GpsNavHandsNav1ToTheGpsOnlyWhenItIsNotThere) {
+    for (const int driving : {0, 1}) {
+        kvgp_mode = 0;
+        host_tokens[Token::GpsDrivesNav1] = driving;
+        kvgp_button_click();
+        EXPECT_TRUE(kvgp_mode);
+        const Events expected = driving ? Events{Nav1HoldOn} : Events{Nav1HoldOn, GpsDrivesNav1Toggle};
+        EXPECT_EQ(take_events(), expected) << driving;
+    }
 }
 
 TEST_F(Autoflight, WhateverEndsABeamModePublishesIt) {
@@ -154,6 +243,20 @@ TEST_F(Autoflight, VsHoldKeepsThePresentRateOnlyTowardTheWindow) {
     }
 }
 
+// On the simplified panel ALT also starts the host toward its own target, at the configured rate.
+TEST_F(Autoflight, SimplifiedAltitudeHoldHeadsForTheHostTarget) {
+    lite_mode = 1;
+    DefaultVerticalSpeed = 1500;
+    const std::pair<double, int> cases[] = {{3000, -1500}, {8000, 1500}};  // host target from 5000 ft, VS
+    for (const auto& [target, vs] : cases) {
+        alt_hold_mode = 0;
+        alt_selected_sampled = target;
+        alt_button();
+        EXPECT_EQ(take_events(), (Events{AttitudeHoldOff, AltitudeHoldOn, {VerticalSpeedSet, vs}})) << target;
+        EXPECT_TRUE(alt_hold_mode && vs_hold_mode);
+    }
+}
+
 TEST_F(Autoflight, LevelChangeLeavesAltitudeHoldForTheWindowAltitude) {
     at_arm_sampled = alt_hold_mode = ap_pitch_hold = 1;
     alt_window_val = 5400;
@@ -172,6 +275,20 @@ TEST_F(Autoflight, LevelChangeLeavesAltitudeHoldForTheWindowAltitude) {
 
     lvl_ch_button();
     EXPECT_TRUE(!flch && vs_hold_mode && !spd_hold_mode);
+}
+
+// Under the host's Mach hold a level change keeps the present Mach, at most 0.87.
+TEST_F(Autoflight, LevelChangeCatchesThePresentMachUpTo087) {
+    at_arm_sampled = ap_mach_hold_sampled = 1;
+    alt_window_val = 9000;
+    for (const auto& [mach, hundredths] : {std::pair{0.78, 78}, {0.9, 87}}) {
+        flch = 0;
+        mach_sampled = mach;
+        lvl_ch_button();
+        EXPECT_TRUE(flch);
+        EXPECT_TRUE(was_sent({MachSet, hundredths})) << mach;
+        take_events();
+    }
 }
 
 TEST_F(Autoflight, SpeedButtonGivesThrustHoldWithoutAVerticalModeAndSpeedHoldWithOne) {
@@ -194,6 +311,49 @@ TEST_F(Autoflight, SpeedButtonGivesThrustHoldWithoutAVerticalModeAndSpeedHoldWit
     EXPECT_TRUE(thrust_hold && go_around_flag && !spd_hold_mode);
 }
 
+// With the autothrottle armed, SPD takes speed hold once any vertical mode flies, VNAV and the approach included, and
+// thrust hold while none does. Below 400 ft with the autopilot off the vertical mode is forgotten first; speed hold
+// itself needs more than 400 ft.
+TEST_F(Autoflight, SpeedButtonTakesSpeedHoldInEachVerticalMode) {
+    enum Hold { Thrust, Speed, Neither };
+    const struct {
+        int autopilot;
+        double height;
+        int vertical, then_vertical;
+        Hold hold;
+    } cases[] = {
+        {1, 500, kVertNone, kVertNone, Thrust},          {1, 500, kVertVs, kVertVs, Speed},
+        {1, 500, kVertAltitude, kVertAltitude, Speed},   {1, 500, kVertApproach, kVertApproach, Speed},
+        {1, 400, kVertAltitude, kVertAltitude, Neither}, {1, 300, kVertVs, kVertVs, Neither},
+        {0, 300, kVertApproach, kVertNone, Thrust},      {0, 500, kVertApproach, kVertApproach, Speed},
+    };
+    at_arm_sampled = 1;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << "vertical mode " << test.vertical << " at " << test.height << " ft");
+        thrust_hold = spd_hold_mode = 0;
+        ap_master_sampled = test.autopilot;
+        ra_ft_sampled = test.height;
+        vert_mode = test.vertical;
+        spd_button(0);
+        EXPECT_EQ(vert_mode, test.then_vertical);
+        EXPECT_EQ(thrust_hold, test.hold == Thrust);
+        EXPECT_EQ(spd_hold_mode, test.hold == Speed);
+        const Events expected = test.hold == Speed ? Events{AirspeedHoldOn} : Events{AirspeedHoldOff, MachHoldOff};
+        EXPECT_EQ(take_events(), expected);
+    }
+
+    // The take-off thrust keeps a VNAV that is armed for the climb, and ends one that is not.
+    ap_master_sampled = ra_ft_sampled = 0;
+    for (const int armed : {1, 0}) {
+        thrust_hold = 0;
+        vnav = 1;
+        vnav_armed = armed;
+        spd_button(0);
+        EXPECT_TRUE(thrust_hold);
+        EXPECT_EQ(vnav, armed);
+    }
+}
+
 TEST_F(Autoflight, LeavingAVnavDescentHandsTheDescentSpeedToTheAutothrottle) {
     vnav_button();
     EXPECT_FALSE(vnav);  // no active leg
@@ -207,6 +367,29 @@ TEST_F(Autoflight, LeavingAVnavDescentHandsTheDescentSpeedToTheAutothrottle) {
     toggle_spd_hold();
     EXPECT_TRUE(was_sent({AirspeedSet, 240}));
     EXPECT_TRUE(vs_hold_mode && spd_hold_mode && !vnav);
+}
+
+// Engaged before the top of climb, VNAV starts under the climb speed limit, which the executive lifts above its
+// altitude; engaged after it, there is no limit to lift.
+TEST_F(Autoflight, VnavEngagedBeforeTheTopOfClimbStartsUnderTheClimbSpeedLimit) {
+    stpos = 1;
+    for (const int past_top : {0, 1}) {
+        vnav = clb_spd_rest_active = 0;
+        toc = past_top;
+        vnav_button();
+        EXPECT_TRUE(vnav);
+        EXPECT_EQ(clb_spd_rest_active, !past_top) << past_top;
+    }
+}
+
+// Above the changeover, under the host's Mach hold, the autothrottle takes over the Mach.
+TEST_F(Autoflight, LeavingVnavHighInTheCruiseHandsTheMachToTheAutothrottle) {
+    vnav = 1;
+    indicated_altitude = 31000;
+    ap_mach_hold_sampled = 1;
+    vnav_button();
+    EXPECT_EQ(take_events(), (Events{{AirspeedSet, 220}, MachHoldOn}));
+    EXPECT_TRUE(spd_hold_mode && speed_mode_select == kSpeedMach);
 }
 
 TEST_F(Autoflight, ClassicSpeedButtonsStartSwitchAndEnd) {

@@ -6,6 +6,7 @@
 #include "autoflight/thrust_rating.h"
 #include "cockpit/instrument_state.h"
 #include "cockpit/switch_state.h"
+#include "link/gauges.h"
 #include "mode_fixture.h"
 
 namespace corvane::mode_test {
@@ -36,9 +37,9 @@ TEST_F(Performance, TakeoffSpeedsComeFromTheNearestWeight) {
     const struct {
         int kg, flap;
         std::vector<int> speeds;
-    } cases[] = {{20000, 30, {90, 90, 100, 151}},
-                 {33499, 24, {102, 108, 115, 165}},
-                 {33501, 24, {100, 110, 117, 167}},
+    } cases[] = {{20000, 30, {90, 90, 100, 151}},   {33499, 24, {102, 108, 115, 165}},
+                 {33501, 24, {100, 110, 117, 167}}, {37000, 24, {110, 116, 122, 174}},
+                 {37000, 30, {106, 108, 114, 174}}, {44000, 18, {122, 139, 144, 191}},
                  {60000, 33, {125, 143, 147, 195}}};
     for (const auto& c : cases) {
         set_kg(c.kg);
@@ -67,6 +68,32 @@ TEST_F(Performance, BugsFollowTheFlapHandle) {
     EXPECT_EQ(vref, 136);
     EXPECT_EQ(set_spd_bugs_flag, kLandingBugs);
     EXPECT_EQ(take_events(), Events{});
+}
+
+// The take-off bugs read the handle by quarters of its travel: flap 18 up to 4096, 24 up to 8192, 30 beyond. At 40000
+// kg the speed window gets V2 + 10.
+TEST_F(Performance, TakeoffBugsTakeTheFlapOfTheHandle) {
+    set_kg(40000);
+    const struct {
+        int handle, v1, vr, window;
+    } cases[] = {{4096, 116, 132, 147}, {4097, 115, 122, 137}, {8192, 115, 122, 137}, {8193, 110, 113, 129}};
+    for (const auto& c : cases) {
+        host_tokens[Token::FlapHandle] = c.handle;
+        SetSpdBugs(kTakeoffBugs);
+        EXPECT_EQ(variable("ias_r_bug"), c.v1) << c.handle;
+        EXPECT_EQ(variable("ias_y_bug"), c.vr) << c.handle;
+        EXPECT_EQ(take_events(), (Events{{AirspeedSet, c.window}})) << c.handle;
+    }
+}
+
+TEST_F(Performance, LandingSpeedComesFromTheNearestWeightAndTheLandingFlap) {
+    const int cases[][3] = {{29000, 24, 117}, {44000, 24, 142}, {44000, 33, 128}, {46000, 33, 131}};  // kg, flap, VREF
+    for (const auto& [kg, flap, speed] : cases) {
+        set_kg(kg);
+        landing_flap_select = flap;
+        CalcVspeeds();
+        EXPECT_EQ(vref, speed) << kg << " flap " << flap;
+    }
 }
 
 TEST_F(Performance, ReferenceSpeedAndClimbRateByFlapAngle) {
@@ -157,6 +184,20 @@ TEST_F(Performance, TheClimbAndContinuousRatingsNeedTheAircraftAirborne) {
         trp_aux_state = from;
         trp_aux_toggle();
         EXPECT_EQ(trp_aux_state, to);
+    }
+}
+
+// With DC bus 2 powered each rating lights its own lamp and no other.
+TEST_F(Performance, EachRatingLightsItsOwnLamp) {
+    const GaugeDef gauge = trp_gauge();
+    const char* const lamps[] = {"to_max", "to_redu", "mct", "clb_max", "clb_nrm"};
+    dc2_powered = 1;
+    for (int mode = kRatingTakeoffMax; mode <= kRatingClimbNormal; ++mode) {
+        trp_n1_mode = mode;
+        std::vector<std::string> lit;
+        for (const ElementDef& element : gauge.elements)
+            if (element.shown && element.shown()) lit.push_back(element.name);
+        EXPECT_EQ(lit, std::vector<std::string>{lamps[mode - 1]}) << mode;
     }
 }
 

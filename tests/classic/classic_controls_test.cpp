@@ -74,6 +74,14 @@ TEST_F(Autoflight, PitchHoldStepsOnlyOutsideItsOneDegreeBand) {
     }
 }
 
+// The trim pointers read the host's elevator trim with its sign turned: a trim of -0.2 shows at +0.2.
+TEST_F(Autoflight, TrimPointerTurnsTheHostsSign) {
+    for (const double trim : {-0.2, 0.1}) {
+        host_tokens[Token::ElevatorTrim] = trim;
+        EXPECT_DOUBLE_EQ(trim_indicator_value(), -trim) << trim;
+    }
+}
+
 TEST(ClassicBrakeReadout, ShowsTheSelectedBrakeOrTheHottestWhilePowered) {
     const GaugeDef gauge = classic_brake_temp_gauge();
     const ElementDef& readout = gauge.elements.at(1);
@@ -94,6 +102,13 @@ TEST(ClassicBrakeReadout, ShowsTheSelectedBrakeOrTheHottestWhilePowered) {
         readout.value(window);
         EXPECT_STREQ(window.text, test.text);
     }
+    // The hottest may be any wheel, the right outer one included.
+    brake_temp_r_outer = 400;
+    brake_temp_display = 3;
+    ess_ac_powered = 1;
+    Element window = readout.record;
+    readout.value(window);
+    EXPECT_STREQ(window.text, "0400");
 }
 
 TEST(ClassicAdfWindow, ClearsTheLastScreensRedrawFlagOnlyWhenThereIsOne) {

@@ -157,6 +157,33 @@ TEST_F(Systems, DcVoltmeterRisesHoldsOrFallsBySource) {
     }
 }
 
+// One frame from 100 V and 350 Hz: the needles climb 5.75 V and 16 Hz on a live source and fall as much on one that
+// is not, whichever generator turns.
+TEST_F(Systems, AcMetersShowTheGeneratorTheirSelectorPicks) {
+    elec_gen1_switch = elec_gen4_switch = 1;
+    const struct {
+        Token turning;
+        int knob;
+        double volts, hertz;
+    } cases[] = {
+        {Token::Engine4Drive, 8, 105.75, 366},
+        {Token::Engine4Drive, 2, 94.25, 334},
+        {Token::Engine1Drive, 2, 105.75, 366},
+        {Token::Engine1Drive, 8, 94.25, 334},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        host[Token::Engine1Drive] = host[Token::Engine4Drive] = 0;
+        host[c.turning] = 1;
+        elec_gen_knob_pos = c.knob;
+        ac_volts = 100, ac_freq = 350;
+        global_flash_ctr = 1;
+        run(1);
+        EXPECT_EQ(ac_volts, c.volts);
+        EXPECT_EQ(ac_freq, c.hertz);
+    }
+}
+
 TEST_F(Systems, GeneratorCutsInAndDropsOutAtDifferentSpeeds) {
     const struct {
         double n2;
@@ -200,6 +227,29 @@ TEST_F(Systems, PacksFallSilentWithoutAcPower) {
     run();
     EXPECT_EQ(pack1_on, 1);
     EXPECT_EQ(packs_sound_playing, 0);
+}
+
+// Engines 1 and 2 feed pack 1 and engines 3 and 4 pack 2, each above 28 % corrected N1. The recirculation valve
+// cannot stay open unless both packs run.
+TEST_F(Systems, EachPackTakesTheAirOfItsOwnSide) {
+    host[Token::Engine1N2] = 60;  // generator 1 powers the buses
+    eng_air_1_switch = eng_air_2_switch = eng_air_3_switch = eng_air_4_switch = cabin_air_switch = 1;
+    apu_air_switch = 0;
+    const Token kN1[] = {Token::Engine1CorrectedN1, Token::Engine2CorrectedN1, Token::Engine3CorrectedN1,
+                         Token::Engine4CorrectedN1};
+    const struct {
+        const char* turning;
+        int pack1, pack2, recirculation_lamp;
+    } cases[] = {{"1000", 1, 0, 1}, {"0100", 1, 0, 1}, {"0010", 0, 1, 1}, {"0001", 0, 1, 1}, {"1001", 1, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.turning);
+        for (int engine = 0; engine < 4; ++engine) host[kN1[engine]] = c.turning[engine] == '1' ? 60 : 0;
+        run(36);
+        EXPECT_EQ(pack1_on, c.pack1);
+        EXPECT_EQ(pack2_on, c.pack2);
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("annun_recirc_vlv"), c.recirculation_lamp);
+    }
 }
 
 // On power-up the fans wait for the power-up sound; coming back into the cockpit they are heard at once.
@@ -292,13 +342,14 @@ TEST_F(Systems, FuelPanelChoosesTheTanks) {
         const char* pumps;
         double left, centre, right;  // lb
         int left_engines, right_engines, code;
+        int transfer_lamp;  // lit on the feed codes 1, 6 and 202
     } cases[] = {
-        {0, 0, 1, "0000", 90, 0, 90, 6, 6, 6},    {0, 1, 0, "1111", 90, 6, 90, 6, 6, 6},
-        {0, 1, 1, "1111", 90, 90, 90, 2, 3, 2},   {0, 1, 0, "0100", 90, 4, 90, 2, 14, 2},
-        {0, 2, 0, "0011", 90, 90, 90, 15, 3, 15}, {0, 2, 0, "0001", 90, 90, 90, 2, 3, 2},
-        {0, 2, 0, "1111", 90, 0, 1, 2, 14, 222},  {0, 2, 0, "1111", 1, 0, 90, 15, 3, 115},
-        {1, 1, 1, "1111", 90, 90, 90, 2, 3, 2},   {1, 0, 1, "1111", 90, 90, 90, 6, 6, 6},
-        {1, 0, 0, "1111", 90, 4, 90, 2, 3, 202},  {1, 1, 0, "1111", 90, 4, 90, 2, 3, 2002},
+        {0, 0, 1, "0000", 90, 0, 90, 6, 6, 6, 1},    {0, 1, 0, "1111", 90, 6, 90, 6, 6, 6, 1},
+        {0, 1, 1, "1111", 90, 90, 90, 2, 3, 2, 0},   {0, 1, 0, "0100", 90, 4, 90, 2, 14, 2, 0},
+        {0, 2, 0, "0011", 90, 90, 90, 15, 3, 15, 0}, {0, 2, 0, "0001", 90, 90, 90, 2, 3, 2, 0},
+        {0, 2, 0, "1111", 90, 0, 1, 2, 14, 222, 0},  {0, 2, 0, "1111", 1, 0, 90, 15, 3, 115, 0},
+        {1, 1, 1, "1111", 90, 90, 90, 2, 3, 2, 0},   {1, 0, 1, "1111", 90, 90, 90, 6, 6, 6, 1},
+        {1, 0, 0, "1111", 90, 4, 90, 2, 3, 202, 1},  {1, 1, 0, "1111", 90, 4, 90, 2, 3, 2002, 0},
     };
     host[Token::FuelWeightPerGallon] = 1;
     host[Token::TankLeftMainLevel] = host[Token::TankCenterLevel] = host[Token::TankRightMainLevel] = 8388608;
@@ -316,9 +367,13 @@ TEST_F(Systems, FuelPanelChoosesTheTanks) {
         host[Token::TankRightMainCapacity] = c.right;
         sent.clear();
         run();
+        EXPECT_EQ(sent[KeyEvent::FuelSelector1Set], std::vector{c.left_engines});
         EXPECT_EQ(sent[KeyEvent::FuelSelector2Set], std::vector{c.left_engines});
         EXPECT_EQ(sent[KeyEvent::FuelSelector3Set], std::vector{c.right_engines});
+        EXPECT_EQ(sent[KeyEvent::FuelSelector4Set], std::vector{c.right_engines});
         EXPECT_EQ(fuel_xfer_state, c.code);
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("annun_fuel_xfer_l_tank"), c.transfer_lamp);
     }
 }
 
@@ -365,6 +420,17 @@ TEST_F(Systems, SpoilersDeployOnceOnLandingAndStowAtTaxiSpeed) {
     EXPECT_EQ(airborne_latch, 0);
 }
 
+// Half-way, nose up, and down and locked (of 16384): the lamps show each gear by itself.
+TEST_F(Systems, EachGearLampFollowsItsOwnGear) {
+    host[Token::GearLeft] = 8000;
+    host[Token::GearNose] = 0;
+    host[Token::GearRight] = 16000;
+    run(19);  // the battery's bus, then the lamps' phase
+    EXPECT_EQ(read_named_var("annun_left_gear"), 1);
+    EXPECT_EQ(read_named_var("annun_nose_gear"), 0);
+    EXPECT_EQ(read_named_var("annun_right_gear"), 2);
+}
+
 TEST_F(Systems, BrakesHeatBySideAndKeepTheirHeatThroughTheTest) {
     host[Token::StaticAirTemp] = 15;
     host[Token::LeftBrake] = 32767;
@@ -390,6 +456,20 @@ TEST_F(Systems, BrakesHeatBySideAndKeepTheirHeatThroughTheTest) {
     EXPECT_EQ(brake_test_state, 0);
     EXPECT_NEAR(brake_temp_l_outer, 735, 0.01);
     EXPECT_GT(brake_temp_l_inner, 780);
+}
+
+// In automatic the fans run on the ground only: a wheel above the outside air cools 0.046 deg C a step there and
+// 0.031 in flight.
+TEST_F(Systems, AutomaticBrakeFansCoolOnlyOnTheGround) {
+    brake_fans_switch = 3;
+    host[Token::StaticAirTemp] = 15;
+    for (const auto& [on_ground, cooling] : {std::pair{0, 0.031}, {1, 0.046}}) {
+        host[Token::OnGround] = on_ground;
+        run();
+        brake_temp_l_outer = brake_temp_l_inner = 115;
+        BrakeTemperature(1);
+        EXPECT_DOUBLE_EQ(brake_temp_l_outer, 115 - cooling) << on_ground;
+    }
 }
 
 TEST_F(Systems, CabinFollowsItsScheduleWithinTheRateLimits) {
@@ -455,6 +535,17 @@ TEST_F(Systems, TakeoffCalloutsNeedFlapsAndAcceleration) {
     EXPECT_EQ(roll(0), 0);
     EXPECT_EQ(roll(0.2), 1);
     EXPECT_EQ(roll(-1), 0);  // rejected
+
+    // Once airborne the mode is kept until a steep descent or 250 kt.
+    EXPECT_EQ(roll(1), 1);
+    ra_ft_sampled = 400;
+    vs_sampled = -1501;
+    EXPECT_EQ(roll(0), 0);
+    ra_ft_sampled = vs_sampled = 0;
+    EXPECT_EQ(roll(1), 1);
+    ra_ft_sampled = 400;
+    EXPECT_EQ(roll(0), 1);
+    EXPECT_EQ(roll(4), 0);  // from 110 kt to 310 kt
 }
 
 TEST_F(Systems, LandingChecklistStartsLinedUpWithTheRunway) {
@@ -526,6 +617,73 @@ TEST_F(Systems, OptionsFollowTheir3dCockpitVariables) {
     write_named_var("ldg_checklist", 1);
     run();
     EXPECT_EQ(LdgCheckList, 1);
+}
+
+// Engines 1 and 2 warn below 18 psi, engine 3 below 19 and engine 4 below 20 (the host gives lb per sq ft).
+TEST_F(Systems, OilPressureWarningsHaveAPressureEach) {
+    run();  // the battery powers the panel
+    const Token kOil[] = {Token::Engine1OilPressure, Token::Engine2OilPressure, Token::Engine3OilPressure,
+                          Token::Engine4OilPressure};
+    const struct {
+        double psi;
+        const char* lit;
+    } cases[] = {{17.9, "1111"}, {18, "0011"}, {19, "0001"}, {20, "0000"}};
+    for (const auto& c : cases) {
+        for (Token engine : kOil) host[engine] = c.psi * 144;
+        UpdateAnnunciators();
+        for (int engine = 1; engine <= 4; ++engine) {
+            EXPECT_EQ(read_named_var(("mws_annun_oil" + std::to_string(engine) + "_lo").c_str()),
+                      c.lit[engine - 1] - '0')
+                << c.psi << " psi, engine " << engine;
+        }
+    }
+}
+
+// Any one thrust lever beyond 9800 (of 16384) arms the take-off configuration warning; here the flaps are up.
+TEST_F(Systems, AnyThrustLeverArmsTheConfigurationWarning) {
+    run();
+    const Token kLevers[] = {Token::Engine1Throttle, Token::Engine2Throttle, Token::Engine3Throttle,
+                             Token::Engine4Throttle};
+    for (Token advanced : kLevers) {
+        for (Token lever : kLevers) host[lever] = lever == advanced ? 9801 : 9800;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("mws_annun_config"), 1) << static_cast<int>(advanced);
+    }
+    host[Token::Engine4Throttle] = 9800;
+    UpdateAnnunciators();
+    EXPECT_EQ(read_named_var("mws_annun_config"), 0);
+}
+
+// Ground power, like the APU, gives the starters power once the start master is on.
+TEST_F(Systems, GroundPowerLightsTheStartPowerLampWithTheStartMaster) {
+    host[Token::ParkingBrake] = 32767;
+    ext_pwr_avail = elec_ext_ac_switch = 1;
+    apu_start_switch = 0;
+    run();
+    for (const int master : {0, 1}) {
+        eng_start_master_switch = master;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("annun_start_pwr_on"), master);
+    }
+}
+
+// After a landing the lift-spoiler reminder burns above 33 kt and below 90 kt; each light over the glareshield
+// follows its own switch.
+TEST_F(Systems, LandingAndGlareshieldLightsWatchTheirOwnCues) {
+    run();
+    airborne_latch = 1;
+    for (const auto& [knots, lit] : {std::pair{33.0, 0}, {33.1, 1}, {89.9, 1}, {90.0, 0}}) {
+        fms_ground_speed = knots;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("annun_glareshield_lifsplr"), lit) << knots;
+    }
+    for (const auto& [autothrottle, flight_director] : {std::pair{1, 0}, {0, 1}}) {
+        host[Token::AutothrottleArmed] = autothrottle;
+        host[Token::FlightDirectorOn] = flight_director;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("at_light"), autothrottle);
+        EXPECT_EQ(read_named_var("ma_light"), flight_director);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "autoflight/state.h"
 #include "cockpit/instrument_state.h"
 #include "cockpit/lamp_state.h"
+#include "cockpit/main_panel_controls.h"
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
 #include "cockpit/systems.h"
@@ -218,6 +219,17 @@ TEST_F(Systems, GroundPowerAndItsSoundsGoWithTheParkingBrake) {
     EXPECT_EQ(packs_sound_playing, 0);
 }
 
+// The ground power unit stays only while the aircraft stands on the ground with its parking brake set.
+TEST_F(Systems, GroundPowerIsLostOnLiftOff) {
+    host[Token::ParkingBrake] = 32767;
+    ext_pwr_avail = 1;
+    run();
+    EXPECT_EQ(ext_pwr_avail, 1);
+    host[Token::OnGround] = 0;
+    run();
+    EXPECT_EQ(ext_pwr_avail, 0);
+}
+
 TEST_F(Systems, PacksFallSilentWithoutAcPower) {
     run_on_apu();
     packs_sound_playing = 1;
@@ -418,6 +430,20 @@ TEST_F(Systems, SpoilersDeployOnceOnLandingAndStowAtTaxiSpeed) {
     run();
     EXPECT_EQ(sent[KeyEvent::SpoilersOff].size(), 1u);
     EXPECT_EQ(airborne_latch, 0);
+
+    // Deployed again, they stow as the two inner levers go past 6000 (of 16384) for a go-around.
+    host[Token::OnGround] = 0;
+    ra_ft_sampled = 1200;
+    run();
+    host[Token::OnGround] = 1;
+    host[Token::SpoilerLeft] = host[Token::SpoilerRight] = 0;
+    ra_ft_sampled = 0;
+    fms_ground_speed = 110;
+    run();
+    EXPECT_EQ(sent[KeyEvent::SpoilersOn].size(), 2u);
+    host[Token::Engine1Throttle] = host[Token::Engine2Throttle] = 6001;
+    run();
+    EXPECT_EQ(sent[KeyEvent::SpoilersOff].size(), 2u);
 }
 
 // Half-way, nose up, and down and locked (of 16384): the lamps show each gear by itself.
@@ -684,6 +710,49 @@ TEST_F(Systems, LandingAndGlareshieldLightsWatchTheirOwnCues) {
         EXPECT_EQ(read_named_var("at_light"), autothrottle);
         EXPECT_EQ(read_named_var("ma_light"), flight_director);
     }
+}
+
+// With its anti-ice on, an intake reads low until its engine turns 53 % corrected N2.
+TEST_F(Systems, IntakeLampWaitsForItsEngineToHeatIt) {
+    run();
+    eng1_anti_ice_switch = 1;
+    for (const auto& [n2, lit] : {std::pair{52.9, 1}, {53.0, 0}}) {
+        host[Token::Engine1CorrectedN2] = n2;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("annun_ice_intake1_lo"), lit) << n2;
+    }
+}
+
+// The red getter chimes for each warning item that lights unacknowledged: the oil chime wins over the
+// configuration chime when both come at once (30 psi is a healthy oil pressure, 4320 lb per sq ft).
+TEST_F(Systems, MasterWarningChimesForEachNewItem) {
+    run();
+    const Token kOil[] = {Token::Engine1OilPressure, Token::Engine2OilPressure, Token::Engine3OilPressure,
+                          Token::Engine4OilPressure};
+    const auto set_oil = [&](const char* failing) {
+        for (int engine = 0; engine < 4; ++engine) host[kOil[engine]] = failing[engine] == '1' ? 0 : 4320;
+    };
+    const auto pass = [] {
+        chime_code = ChimeCode::None;
+        UpdateAnnunciators();
+        return chime_code;
+    };
+    set_oil("1000");
+    EXPECT_EQ(pass(), ChimeCode::Triple);
+    attngettr_red_button_click();
+    EXPECT_EQ(pass(), ChimeCode::None);
+    set_oil("1100");  // engine 2's warning was not acknowledged with engine 1's
+    EXPECT_EQ(pass(), ChimeCode::Triple);
+    attngettr_red_button_click();
+    host[Token::Engine1Throttle] = 9801;  // with the flaps up
+    EXPECT_EQ(pass(), ChimeCode::Config);
+
+    set_oil("0000");
+    host[Token::Engine1Throttle] = 0;
+    EXPECT_EQ(pass(), ChimeCode::None);
+    set_oil("1000");
+    host[Token::Engine1Throttle] = 9801;
+    EXPECT_EQ(pass(), ChimeCode::Triple);
 }
 
 }  // namespace

@@ -98,6 +98,18 @@ TEST_F(Autoflight, ClassicVnavLegendTurnsToMachHigh) {
     }
 }
 
+// 200 ft below the selected altitude is within the alert band, which the classic series shows only while the
+// altitude is armed.
+TEST_F(Autoflight, ClassicAlertBandNeedsTheAltitudeArmed) {
+    classic_series = 1;
+    indicated_altitude = 4800;
+    for (const int armed : {0, 1, 0}) {
+        alt_arm_state = armed;
+        update_guidance_modes();
+        EXPECT_EQ(alt_alert_band, armed);
+    }
+}
+
 TEST_F(Autoflight, FlightDirectorBarsShowTheErrorFromTheCommand) {
     ap_bank_hold = 1;
     ap_bank_target = 15;

@@ -133,6 +133,17 @@ TEST_F(Systems, BusesFollowTheirSourcesOnTheSwitchingPhasesOnly) {
     }
 }
 
+// The 3D cockpit's LNAV readouts come twice in each 18-frame cycle, on phases 0 and 8.
+TEST_F(Systems, LnavReadoutsComeTwiceACycle) {
+    global_flash_ctr = 1;
+    run(7);
+    EXPECT_EQ(writes["lnav_trk"], 0);
+    run(1);
+    EXPECT_EQ(writes["lnav_trk"], 1);
+    run(18);
+    EXPECT_EQ(writes["lnav_trk"], 3);
+}
+
 // One frame from 12 V, by the meter's source selector and what feeds it.
 TEST_F(Systems, DcVoltmeterRisesHoldsOrFallsBySource) {
     const struct {
@@ -587,6 +598,10 @@ TEST_F(Systems, LandingChecklistStartsLinedUpWithTheRunway) {
     run();
     EXPECT_EQ(ldg_checklist_mode, 1);
     ra_ft_sampled = 2100;
+    run();
+    EXPECT_EQ(ldg_checklist_mode, 0);
+    ra_ft_sampled = 1200;
+    aircraft::lon = -6.0 / 60;  // lined up, but beyond 5 NM
     run();
     EXPECT_EQ(ldg_checklist_mode, 0);
 }

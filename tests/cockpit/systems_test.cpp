@@ -644,6 +644,14 @@ TEST_F(Systems, ExteriorSoundsAreMuffledOnlyInAClosedCockpit) {
     }
 }
 
+// The panel mode aligns the inertial units and has all three take-off speeds worked out, not V2 alone.
+TEST_F(Systems, PanelModeWorksOutTheTakeoffSpeeds) {
+    QuickCockpitSetup();
+    EXPECT_GT(v1, 0);
+    EXPECT_GT(vr, 0);
+    EXPECT_GT(v2, 0);
+}
+
 TEST_F(Systems, OptionsFollowTheir3dCockpitVariables) {
     const int style = FlightDirectorType;
     write_named_var("fd_style", style == 0);

@@ -241,6 +241,18 @@ TEST_F(Systems, GroundPowerIsLostOnLiftOff) {
     EXPECT_EQ(ext_pwr_avail, 0);
 }
 
+// The host's pitot heat is switched on from the essential DC bus only while the probe heat switch asks for it. This
+// host never takes the event, so it comes on each of the four switching passes of a cycle.
+TEST_F(Systems, PitotHeatFollowsItsSwitch) {
+    run_on_apu();
+    for (const auto& [position, events] : {std::pair{0, 0u}, {1, 4u}}) {
+        aux_heat_switch = position;
+        sent.clear();
+        run();
+        EXPECT_EQ(sent[KeyEvent::PitotHeatOn].size(), events);
+    }
+}
+
 TEST_F(Systems, PacksFallSilentWithoutAcPower) {
     run_on_apu();
     packs_sound_playing = 1;
@@ -542,6 +554,9 @@ TEST_F(Systems, DuctRunsHotUntilTheZoneIsWarm) {
     EXPECT_EQ(cabin_temp, 27);
     EXPECT_EQ(cabin_duct_temp, 27);
     EXPECT_EQ(flt_deck_duct_temp, 22.7);
+    flt_deck_temp_target = 18;  // a colder flight deck runs its duct down to 16 C, 0.1 C a frame
+    run(100);
+    EXPECT_NEAR(flt_deck_duct_temp, 16, 0.11);
 }
 
 TEST_F(Systems, SpringLoadedSwitchesReturnInThe3dCockpitToo) {
@@ -776,6 +791,22 @@ TEST_F(Systems, MasterWarningChimesForEachNewItem) {
     set_oil("1000");
     host[Token::Engine1Throttle] = 9801;
     EXPECT_EQ(pass(), ChimeCode::Triple);
+}
+
+// On the ground the centre panel warns of the air valves of engines 1 to 3 only, and of the screens when both are
+// left cold.
+TEST_F(Systems, CentrePanelLampsWatchTheirSwitches) {
+    eng_air_1_switch = eng_air_2_switch = eng_air_3_switch = 0;
+    eng_air_4_switch = r_screen_heat_switch = 1;
+    l_screen_heat_switch = 0;
+    UpdateAnnunciators();
+    EXPECT_EQ(read_named_var("csp_annun_air_sel_on_gnd"), 0);
+    EXPECT_EQ(read_named_var("csp_annun_scrnheat_off"), 0);
+    eng_air_3_switch = 1;
+    r_screen_heat_switch = 0;
+    UpdateAnnunciators();
+    EXPECT_EQ(read_named_var("csp_annun_air_sel_on_gnd"), 1);
+    EXPECT_EQ(read_named_var("csp_annun_scrnheat_off"), 1);
 }
 
 }  // namespace

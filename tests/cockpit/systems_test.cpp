@@ -809,5 +809,23 @@ TEST_F(Systems, CentrePanelLampsWatchTheirSwitches) {
     EXPECT_EQ(read_named_var("csp_annun_scrnheat_off"), 1);
 }
 
+// Deployed on the ground, each lift spoiler lamp wants its own hydraulic system above 200 psi.
+TEST_F(Systems, LiftSpoilerLampsNeedTheirOwnHydraulics) {
+    run();
+    host[Token::SpoilerLeft] = host[Token::SpoilerRight] = 16383;
+    yellow_hyd_press_val = 3000, green_hyd_press_val = 0;
+    UpdateAnnunciators();
+    EXPECT_EQ(read_named_var("annun_flt_splr_y"), 1);
+    EXPECT_EQ(read_named_var("annun_flt_splr_g"), 0);
+}
+
+// A pack valve on the move calls the air-conditioning caution on the battery alone.
+TEST_F(Systems, AirConditioningCautionNeedsOnlyTheBattery) {
+    run();
+    pack1_transit = 20;
+    UpdateAnnunciators();
+    EXPECT_EQ(read_named_var("mws_annun_air_cond"), 1);
+}
+
 }  // namespace
 }  // namespace corvane

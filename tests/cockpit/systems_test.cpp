@@ -731,8 +731,8 @@ TEST_F(Systems, GroundPowerLightsTheStartPowerLampWithTheStartMaster) {
     }
 }
 
-// After a landing the lift-spoiler reminder burns above 33 kt and below 90 kt; each light over the glareshield
-// follows its own switch.
+// After a landing the lift-spoiler reminder burns above 33 kt and below 90 kt, and the flare lamp only from the
+// flare on; each light over the glareshield follows its own switch.
 TEST_F(Systems, LandingAndGlareshieldLightsWatchTheirOwnCues) {
     run();
     airborne_latch = 1;
@@ -740,6 +740,11 @@ TEST_F(Systems, LandingAndGlareshieldLightsWatchTheirOwnCues) {
         fms_ground_speed = knots;
         UpdateAnnunciators();
         EXPECT_EQ(read_named_var("annun_glareshield_lifsplr"), lit) << knots;
+    }
+    for (const auto& [mode, flare] : {std::pair{2, 0}, {3, 1}}) {  // below 1500 ft, then in the flare
+        autoland_mode = mode;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("annun_glareshield_flare"), flare);
     }
     for (const auto& [autothrottle, flight_director] : {std::pair{1, 0}, {0, 1}}) {
         host[Token::AutothrottleArmed] = autothrottle;
@@ -825,6 +830,15 @@ TEST_F(Systems, AirConditioningCautionNeedsOnlyTheBattery) {
     pack1_transit = 20;
     UpdateAnnunciators();
     EXPECT_EQ(read_named_var("mws_annun_air_cond"), 1);
+}
+
+// With its own switch off, a standby pump's lamp still burns while its valve moves, as long as the other pump is off.
+TEST_F(Systems, StandbyPumpLampBurnsWhileItsValveMoves) {
+    fuel_l_stdby_pump_switch = fuel_r_stdby_pump_switch = 0;
+    fuel_r_stdby_transit = 20;
+    UpdateAnnunciators();
+    EXPECT_EQ(read_named_var("annun_fuel_r_stdby"), 1);
+    EXPECT_EQ(read_named_var("annun_fuel_l_stdby"), 0);
 }
 
 }  // namespace

@@ -841,5 +841,18 @@ TEST_F(Systems, StandbyPumpLampBurnsWhileItsValveMoves) {
     EXPECT_EQ(read_named_var("annun_fuel_l_stdby"), 0);
 }
 
+// With its button on, a manual N1 reference steps a percent a click and stops at 99 % and at 0 %.
+TEST_F(Systems, ManualN1ReferenceStopsAt99And0) {
+    n1_set_button1_pos = 1;
+    trp_n1_ref1 = 98;
+    n1set1_inc(1);
+    n1set1_inc(1);
+    EXPECT_EQ(trp_n1_ref1, 99);
+    trp_n1_ref1 = 1;
+    n1set1_dec(1);
+    n1set1_dec(1);
+    EXPECT_EQ(trp_n1_ref1, 0);
+}
+
 }  // namespace
 }  // namespace corvane

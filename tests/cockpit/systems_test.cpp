@@ -454,7 +454,7 @@ TEST_F(Systems, SpoilersDeployOnceOnLandingAndStowAtTaxiSpeed) {
     EXPECT_EQ(sent[KeyEvent::SpoilersOff].size(), 1u);
     EXPECT_EQ(airborne_latch, 0);
 
-    // Deployed again, they stow as the two inner levers go past 6000 (of 16384) for a go-around.
+    // Deployed again, they stow as the two inner levers go past 6000 (of 16383) for a go-around.
     host[Token::OnGround] = 0;
     ra_ft_sampled = 1200;
     run();
@@ -469,7 +469,7 @@ TEST_F(Systems, SpoilersDeployOnceOnLandingAndStowAtTaxiSpeed) {
     EXPECT_EQ(sent[KeyEvent::SpoilersOff].size(), 2u);
 }
 
-// Half-way, nose up, and down and locked (of 16384): the lamps show each gear by itself.
+// Half-way, nose up, and down and locked (8000, 0 and 16000 of 16383): the lamps show each gear by itself.
 TEST_F(Systems, EachGearLampFollowsItsOwnGear) {
     host[Token::GearLeft] = 8000;
     host[Token::GearNose] = 0;
@@ -703,7 +703,7 @@ TEST_F(Systems, OilPressureWarningsHaveAPressureEach) {
     }
 }
 
-// Any one thrust lever beyond 9800 (of 16384) arms the take-off configuration warning; here the flaps are up.
+// Any one thrust lever beyond 9800 (of 16383) arms the take-off configuration warning; here the flaps are up.
 TEST_F(Systems, AnyThrustLeverArmsTheConfigurationWarning) {
     run();
     const Token kLevers[] = {Token::Engine1Throttle, Token::Engine2Throttle, Token::Engine3Throttle,

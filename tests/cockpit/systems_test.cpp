@@ -170,23 +170,26 @@ TEST_F(Systems, DcVoltmeterRisesHoldsOrFallsBySource) {
 }
 
 // One frame from 100 V and 350 Hz: the needles climb 5.75 V and 16 Hz on a live source and fall as much on one that
-// is not, whichever generator turns.
+// is not. Engine 1's generator is on position 2, the inverter on 4, the standby generator on 6 and engine 4's on 8;
+// positions 3 and 7 show nothing.
 TEST_F(Systems, AcMetersShowTheGeneratorTheirSelectorPicks) {
     elec_gen1_switch = elec_gen4_switch = 1;
     const struct {
-        Token turning;
         int knob;
+        int drive1, drive4, inverter, standby;
         double volts, hertz;
     } cases[] = {
-        {Token::Engine4Drive, 8, 105.75, 366},
-        {Token::Engine4Drive, 2, 94.25, 334},
-        {Token::Engine1Drive, 2, 105.75, 366},
-        {Token::Engine1Drive, 8, 94.25, 334},
+        {8, 0, 1, 0, 0, 105.75, 366}, {2, 0, 1, 0, 0, 94.25, 334},  {2, 1, 0, 0, 0, 105.75, 366},
+        {8, 1, 0, 0, 0, 94.25, 334},  {4, 0, 0, 1, 0, 105.75, 366}, {4, 1, 1, 0, 1, 94.25, 334},
+        {6, 0, 0, 0, 1, 105.75, 366}, {6, 1, 1, 1, 0, 94.25, 334},  {3, 1, 1, 1, 1, 94.25, 334},
+        {7, 1, 1, 1, 1, 94.25, 334},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
-        host[Token::Engine1Drive] = host[Token::Engine4Drive] = 0;
-        host[c.turning] = 1;
+        host[Token::Engine1Drive] = c.drive1;
+        host[Token::Engine4Drive] = c.drive4;
+        stby_inv_online = c.inverter;
+        stby_gen_online = c.standby;
         elec_gen_knob_pos = c.knob;
         ac_volts = 100, ac_freq = 350;
         global_flash_ctr = 1;

@@ -87,6 +87,29 @@ TEST_F(Autoflight, ClassicAnnunciatorsFollowAnArmedClimbIntoItsAlertBand) {
     EXPECT_EQ(variable("annun_main_latmode"), 3);
 }
 
+// VNAV under the autopilot shows the speed legend (3) below 29500 ft and the Mach legend (2) above.
+TEST_F(Autoflight, ClassicVnavLegendTurnsToMachHigh) {
+    classic_series = vnav = 1;
+    set_autopilot(1);
+    for (const auto& [altitude, legend] : {std::pair{29400, 3}, {29600, 2}}) {
+        indicated_altitude = alt_selected_sampled = alt_window_val = altitude;
+        update_guidance_capture();
+        EXPECT_EQ(variable("annun_main_vertmode"), legend) << altitude;
+    }
+}
+
+// 200 ft below the selected altitude is within the alert band, which the classic series shows only while the
+// altitude is armed.
+TEST_F(Autoflight, ClassicAlertBandNeedsTheAltitudeArmed) {
+    classic_series = 1;
+    indicated_altitude = 4800;
+    for (const int armed : {0, 1, 0}) {
+        alt_arm_state = armed;
+        update_guidance_modes();
+        EXPECT_EQ(alt_alert_band, armed);
+    }
+}
+
 TEST_F(Autoflight, FlightDirectorBarsShowTheErrorFromTheCommand) {
     ap_bank_hold = 1;
     ap_bank_target = 15;

@@ -10,6 +10,7 @@
 #include "autoflight/state.h"
 #include "cockpit/instrument_state.h"
 #include "cockpit/lamp_state.h"
+#include "cockpit/main_panel_controls.h"
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
 #include "cockpit/systems.h"
@@ -132,6 +133,17 @@ TEST_F(Systems, BusesFollowTheirSourcesOnTheSwitchingPhasesOnly) {
     }
 }
 
+// The 3D cockpit's LNAV readouts come twice in each 18-frame cycle, on phases 0 and 8.
+TEST_F(Systems, LnavReadoutsComeTwiceACycle) {
+    global_flash_ctr = 1;
+    run(7);
+    EXPECT_EQ(writes["lnav_trk"], 0);
+    run(1);
+    EXPECT_EQ(writes["lnav_trk"], 1);
+    run(18);
+    EXPECT_EQ(writes["lnav_trk"], 3);
+}
+
 // One frame from 12 V, by the meter's source selector and what feeds it.
 TEST_F(Systems, DcVoltmeterRisesHoldsOrFallsBySource) {
     const struct {
@@ -154,6 +166,36 @@ TEST_F(Systems, DcVoltmeterRisesHoldsOrFallsBySource) {
         dc_volts = 12;
         run(1);
         EXPECT_EQ(dc_volts, c.volts);
+    }
+}
+
+// One frame from 100 V and 350 Hz: the needles climb 5.75 V and 16 Hz on a live source and fall as much on one that
+// is not. Engine 1's generator is on position 2, the inverter on 4, the standby generator on 6 and engine 4's on 8;
+// positions 3 and 7 show nothing.
+TEST_F(Systems, AcMetersShowTheGeneratorTheirSelectorPicks) {
+    elec_gen1_switch = elec_gen4_switch = 1;
+    const struct {
+        int knob;
+        int drive1, drive4, inverter, standby;
+        double volts, hertz;
+    } cases[] = {
+        {8, 0, 1, 0, 0, 105.75, 366}, {2, 0, 1, 0, 0, 94.25, 334},  {2, 1, 0, 0, 0, 105.75, 366},
+        {8, 1, 0, 0, 0, 94.25, 334},  {4, 0, 0, 1, 0, 105.75, 366}, {4, 1, 1, 0, 1, 94.25, 334},
+        {6, 0, 0, 0, 1, 105.75, 366}, {6, 1, 1, 1, 0, 94.25, 334},  {3, 1, 1, 1, 1, 94.25, 334},
+        {7, 1, 1, 1, 1, 94.25, 334},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        host[Token::Engine1Drive] = c.drive1;
+        host[Token::Engine4Drive] = c.drive4;
+        stby_inv_online = c.inverter;
+        stby_gen_online = c.standby;
+        elec_gen_knob_pos = c.knob;
+        ac_volts = 100, ac_freq = 350;
+        global_flash_ctr = 1;
+        run(1);
+        EXPECT_EQ(ac_volts, c.volts);
+        EXPECT_EQ(ac_freq, c.hertz);
     }
 }
 
@@ -191,6 +233,29 @@ TEST_F(Systems, GroundPowerAndItsSoundsGoWithTheParkingBrake) {
     EXPECT_EQ(packs_sound_playing, 0);
 }
 
+// The ground power unit stays only while the aircraft stands on the ground with its parking brake set.
+TEST_F(Systems, GroundPowerIsLostOnLiftOff) {
+    host[Token::ParkingBrake] = 32767;
+    ext_pwr_avail = 1;
+    run();
+    EXPECT_EQ(ext_pwr_avail, 1);
+    host[Token::OnGround] = 0;
+    run();
+    EXPECT_EQ(ext_pwr_avail, 0);
+}
+
+// The host's pitot heat is switched on from the essential DC bus only while the probe heat switch asks for it. This
+// host never takes the event, so it comes on each of the four switching passes of a cycle.
+TEST_F(Systems, PitotHeatFollowsItsSwitch) {
+    run_on_apu();
+    for (const auto& [position, events] : {std::pair{0, 0u}, {1, 4u}}) {
+        aux_heat_switch = position;
+        sent.clear();
+        run();
+        EXPECT_EQ(sent[KeyEvent::PitotHeatOn].size(), events);
+    }
+}
+
 TEST_F(Systems, PacksFallSilentWithoutAcPower) {
     run_on_apu();
     packs_sound_playing = 1;
@@ -200,6 +265,29 @@ TEST_F(Systems, PacksFallSilentWithoutAcPower) {
     run();
     EXPECT_EQ(pack1_on, 1);
     EXPECT_EQ(packs_sound_playing, 0);
+}
+
+// Engines 1 and 2 feed pack 1 and engines 3 and 4 pack 2, each above 28 % corrected N1. The recirculation valve
+// cannot stay open unless both packs run.
+TEST_F(Systems, EachPackTakesTheAirOfItsOwnSide) {
+    host[Token::Engine1N2] = 60;  // generator 1 powers the buses
+    eng_air_1_switch = eng_air_2_switch = eng_air_3_switch = eng_air_4_switch = cabin_air_switch = 1;
+    apu_air_switch = 0;
+    const Token kN1[] = {Token::Engine1CorrectedN1, Token::Engine2CorrectedN1, Token::Engine3CorrectedN1,
+                         Token::Engine4CorrectedN1};
+    const struct {
+        const char* turning;
+        int pack1, pack2, recirculation_lamp;
+    } cases[] = {{"1000", 1, 0, 1}, {"0100", 1, 0, 1}, {"0010", 0, 1, 1}, {"0001", 0, 1, 1}, {"1001", 1, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.turning);
+        for (int engine = 0; engine < 4; ++engine) host[kN1[engine]] = c.turning[engine] == '1' ? 60 : 0;
+        run(36);
+        EXPECT_EQ(pack1_on, c.pack1);
+        EXPECT_EQ(pack2_on, c.pack2);
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("annun_recirc_vlv"), c.recirculation_lamp);
+    }
 }
 
 // On power-up the fans wait for the power-up sound; coming back into the cockpit they are heard at once.
@@ -292,13 +380,14 @@ TEST_F(Systems, FuelPanelChoosesTheTanks) {
         const char* pumps;
         double left, centre, right;  // lb
         int left_engines, right_engines, code;
+        int transfer_lamp;  // lit on the feed codes 1, 6 and 202
     } cases[] = {
-        {0, 0, 1, "0000", 90, 0, 90, 6, 6, 6},    {0, 1, 0, "1111", 90, 6, 90, 6, 6, 6},
-        {0, 1, 1, "1111", 90, 90, 90, 2, 3, 2},   {0, 1, 0, "0100", 90, 4, 90, 2, 14, 2},
-        {0, 2, 0, "0011", 90, 90, 90, 15, 3, 15}, {0, 2, 0, "0001", 90, 90, 90, 2, 3, 2},
-        {0, 2, 0, "1111", 90, 0, 1, 2, 14, 222},  {0, 2, 0, "1111", 1, 0, 90, 15, 3, 115},
-        {1, 1, 1, "1111", 90, 90, 90, 2, 3, 2},   {1, 0, 1, "1111", 90, 90, 90, 6, 6, 6},
-        {1, 0, 0, "1111", 90, 4, 90, 2, 3, 202},  {1, 1, 0, "1111", 90, 4, 90, 2, 3, 2002},
+        {0, 0, 1, "0000", 90, 0, 90, 6, 6, 6, 1},    {0, 1, 0, "1111", 90, 6, 90, 6, 6, 6, 1},
+        {0, 1, 1, "1111", 90, 90, 90, 2, 3, 2, 0},   {0, 1, 0, "0100", 90, 4, 90, 2, 14, 2, 0},
+        {0, 2, 0, "0011", 90, 90, 90, 15, 3, 15, 0}, {0, 2, 0, "0001", 90, 90, 90, 2, 3, 2, 0},
+        {0, 2, 0, "1111", 90, 0, 1, 2, 14, 222, 0},  {0, 2, 0, "1111", 1, 0, 90, 15, 3, 115, 0},
+        {1, 1, 1, "1111", 90, 90, 90, 2, 3, 2, 0},   {1, 0, 1, "1111", 90, 90, 90, 6, 6, 6, 1},
+        {1, 0, 0, "1111", 90, 4, 90, 2, 3, 202, 1},  {1, 1, 0, "1111", 90, 4, 90, 2, 3, 2002, 0},
     };
     host[Token::FuelWeightPerGallon] = 1;
     host[Token::TankLeftMainLevel] = host[Token::TankCenterLevel] = host[Token::TankRightMainLevel] = 8388608;
@@ -316,9 +405,13 @@ TEST_F(Systems, FuelPanelChoosesTheTanks) {
         host[Token::TankRightMainCapacity] = c.right;
         sent.clear();
         run();
+        EXPECT_EQ(sent[KeyEvent::FuelSelector1Set], std::vector{c.left_engines});
         EXPECT_EQ(sent[KeyEvent::FuelSelector2Set], std::vector{c.left_engines});
         EXPECT_EQ(sent[KeyEvent::FuelSelector3Set], std::vector{c.right_engines});
+        EXPECT_EQ(sent[KeyEvent::FuelSelector4Set], std::vector{c.right_engines});
         EXPECT_EQ(fuel_xfer_state, c.code);
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("annun_fuel_xfer_l_tank"), c.transfer_lamp);
     }
 }
 
@@ -363,6 +456,31 @@ TEST_F(Systems, SpoilersDeployOnceOnLandingAndStowAtTaxiSpeed) {
     run();
     EXPECT_EQ(sent[KeyEvent::SpoilersOff].size(), 1u);
     EXPECT_EQ(airborne_latch, 0);
+
+    // Deployed again, they stow as the two inner levers go past 6000 (of 16383) for a go-around.
+    host[Token::OnGround] = 0;
+    ra_ft_sampled = 1200;
+    run();
+    host[Token::OnGround] = 1;
+    host[Token::SpoilerLeft] = host[Token::SpoilerRight] = 0;
+    ra_ft_sampled = 0;
+    fms_ground_speed = 110;
+    run();
+    EXPECT_EQ(sent[KeyEvent::SpoilersOn].size(), 2u);
+    host[Token::Engine1Throttle] = host[Token::Engine2Throttle] = 6001;
+    run();
+    EXPECT_EQ(sent[KeyEvent::SpoilersOff].size(), 2u);
+}
+
+// Half-way, nose up, and down and locked (8000, 0 and 16000 of 16383): the lamps show each gear by itself.
+TEST_F(Systems, EachGearLampFollowsItsOwnGear) {
+    host[Token::GearLeft] = 8000;
+    host[Token::GearNose] = 0;
+    host[Token::GearRight] = 16000;
+    run(19);  // the battery's bus, then the lamps' phase
+    EXPECT_EQ(read_named_var("annun_left_gear"), 1);
+    EXPECT_EQ(read_named_var("annun_nose_gear"), 0);
+    EXPECT_EQ(read_named_var("annun_right_gear"), 2);
 }
 
 TEST_F(Systems, BrakesHeatBySideAndKeepTheirHeatThroughTheTest) {
@@ -390,6 +508,20 @@ TEST_F(Systems, BrakesHeatBySideAndKeepTheirHeatThroughTheTest) {
     EXPECT_EQ(brake_test_state, 0);
     EXPECT_NEAR(brake_temp_l_outer, 735, 0.01);
     EXPECT_GT(brake_temp_l_inner, 780);
+}
+
+// In automatic the fans run on the ground only: a wheel above the outside air cools 0.046 deg C a step there and
+// 0.031 in flight.
+TEST_F(Systems, AutomaticBrakeFansCoolOnlyOnTheGround) {
+    brake_fans_switch = 3;
+    host[Token::StaticAirTemp] = 15;
+    for (const auto& [on_ground, cooling] : {std::pair{0, 0.031}, {1, 0.046}}) {
+        host[Token::OnGround] = on_ground;
+        run();
+        brake_temp_l_outer = brake_temp_l_inner = 115;
+        BrakeTemperature(1);
+        EXPECT_DOUBLE_EQ(brake_temp_l_outer, 115 - cooling) << on_ground;
+    }
 }
 
 TEST_F(Systems, CabinFollowsItsScheduleWithinTheRateLimits) {
@@ -425,6 +557,9 @@ TEST_F(Systems, DuctRunsHotUntilTheZoneIsWarm) {
     EXPECT_EQ(cabin_temp, 27);
     EXPECT_EQ(cabin_duct_temp, 27);
     EXPECT_EQ(flt_deck_duct_temp, 22.7);
+    flt_deck_temp_target = 18;  // a colder flight deck runs its duct down to 16 C, 0.1 C a frame
+    run(100);
+    EXPECT_NEAR(flt_deck_duct_temp, 16, 0.11);
 }
 
 TEST_F(Systems, SpringLoadedSwitchesReturnInThe3dCockpitToo) {
@@ -455,6 +590,17 @@ TEST_F(Systems, TakeoffCalloutsNeedFlapsAndAcceleration) {
     EXPECT_EQ(roll(0), 0);
     EXPECT_EQ(roll(0.2), 1);
     EXPECT_EQ(roll(-1), 0);  // rejected
+
+    // Once airborne the mode is kept until a steep descent or 250 kt.
+    EXPECT_EQ(roll(1), 1);
+    ra_ft_sampled = 400;
+    vs_sampled = -1501;
+    EXPECT_EQ(roll(0), 0);
+    ra_ft_sampled = vs_sampled = 0;
+    EXPECT_EQ(roll(1), 1);
+    ra_ft_sampled = 400;
+    EXPECT_EQ(roll(0), 1);
+    EXPECT_EQ(roll(4), 0);  // from 110 kt to 310 kt
 }
 
 TEST_F(Systems, LandingChecklistStartsLinedUpWithTheRunway) {
@@ -470,6 +616,10 @@ TEST_F(Systems, LandingChecklistStartsLinedUpWithTheRunway) {
     run();
     EXPECT_EQ(ldg_checklist_mode, 1);
     ra_ft_sampled = 2100;
+    run();
+    EXPECT_EQ(ldg_checklist_mode, 0);
+    ra_ft_sampled = 1200;
+    aircraft::lon = -6.0 / 60;  // lined up, but beyond 5 NM
     run();
     EXPECT_EQ(ldg_checklist_mode, 0);
 }
@@ -512,6 +662,14 @@ TEST_F(Systems, ExteriorSoundsAreMuffledOnlyInAClosedCockpit) {
     }
 }
 
+// The panel mode aligns the inertial units and has all three take-off speeds worked out, not V2 alone.
+TEST_F(Systems, PanelModeWorksOutTheTakeoffSpeeds) {
+    QuickCockpitSetup();
+    EXPECT_GT(v1, 0);
+    EXPECT_GT(vr, 0);
+    EXPECT_GT(v2, 0);
+}
+
 TEST_F(Systems, OptionsFollowTheir3dCockpitVariables) {
     const int style = FlightDirectorType;
     write_named_var("fd_style", style == 0);
@@ -526,6 +684,177 @@ TEST_F(Systems, OptionsFollowTheir3dCockpitVariables) {
     write_named_var("ldg_checklist", 1);
     run();
     EXPECT_EQ(LdgCheckList, 1);
+}
+
+// Engines 1 and 2 warn below 18 psi, engine 3 below 19 and engine 4 below 20 (the host gives lb per sq ft).
+TEST_F(Systems, OilPressureWarningsHaveAPressureEach) {
+    run();  // the battery powers the panel
+    const Token kOil[] = {Token::Engine1OilPressure, Token::Engine2OilPressure, Token::Engine3OilPressure,
+                          Token::Engine4OilPressure};
+    const struct {
+        double psi;
+        const char* lit;
+    } cases[] = {{17.9, "1111"}, {18, "0011"}, {19, "0001"}, {20, "0000"}};
+    for (const auto& c : cases) {
+        for (Token engine : kOil) host[engine] = c.psi * 144;
+        UpdateAnnunciators();
+        for (int engine = 1; engine <= 4; ++engine) {
+            EXPECT_EQ(read_named_var(("mws_annun_oil" + std::to_string(engine) + "_lo").c_str()),
+                      c.lit[engine - 1] - '0')
+                << c.psi << " psi, engine " << engine;
+        }
+    }
+}
+
+// Any one thrust lever beyond 9800 (of 16383) arms the take-off configuration warning; here the flaps are up.
+TEST_F(Systems, AnyThrustLeverArmsTheConfigurationWarning) {
+    run();
+    const Token kLevers[] = {Token::Engine1Throttle, Token::Engine2Throttle, Token::Engine3Throttle,
+                             Token::Engine4Throttle};
+    for (Token advanced : kLevers) {
+        for (Token lever : kLevers) host[lever] = lever == advanced ? 9801 : 9800;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("mws_annun_config"), 1) << static_cast<int>(advanced);
+    }
+    host[Token::Engine4Throttle] = 9800;
+    UpdateAnnunciators();
+    EXPECT_EQ(read_named_var("mws_annun_config"), 0);
+}
+
+// Ground power, like the APU, gives the starters power once the start master is on.
+TEST_F(Systems, GroundPowerLightsTheStartPowerLampWithTheStartMaster) {
+    host[Token::ParkingBrake] = 32767;
+    ext_pwr_avail = elec_ext_ac_switch = 1;
+    apu_start_switch = 0;
+    run();
+    for (const int master : {0, 1}) {
+        eng_start_master_switch = master;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("annun_start_pwr_on"), master);
+    }
+}
+
+// After a landing the lift-spoiler reminder burns above 33 kt and below 90 kt, and the flare lamp only from the
+// flare on; each light over the glareshield follows its own switch.
+TEST_F(Systems, LandingAndGlareshieldLightsWatchTheirOwnCues) {
+    run();
+    airborne_latch = 1;
+    for (const auto& [knots, lit] : {std::pair{33.0, 0}, {33.1, 1}, {89.9, 1}, {90.0, 0}}) {
+        fms_ground_speed = knots;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("annun_glareshield_lifsplr"), lit) << knots;
+    }
+    for (const auto& [mode, flare] : {std::pair{2, 0}, {3, 1}}) {  // below 1500 ft, then in the flare
+        autoland_mode = mode;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("annun_glareshield_flare"), flare);
+    }
+    for (const auto& [autothrottle, flight_director] : {std::pair{1, 0}, {0, 1}}) {
+        host[Token::AutothrottleArmed] = autothrottle;
+        host[Token::FlightDirectorOn] = flight_director;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("at_light"), autothrottle);
+        EXPECT_EQ(read_named_var("ma_light"), flight_director);
+    }
+}
+
+// With its anti-ice on, an intake reads low until its engine turns 53 % corrected N2.
+TEST_F(Systems, IntakeLampWaitsForItsEngineToHeatIt) {
+    run();
+    eng1_anti_ice_switch = 1;
+    for (const auto& [n2, lit] : {std::pair{52.9, 1}, {53.0, 0}}) {
+        host[Token::Engine1CorrectedN2] = n2;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("annun_ice_intake1_lo"), lit) << n2;
+    }
+}
+
+// The red getter chimes for each warning item that lights unacknowledged: the oil chime wins over the
+// configuration chime when both come at once (30 psi is a healthy oil pressure, 4320 lb per sq ft).
+TEST_F(Systems, MasterWarningChimesForEachNewItem) {
+    run();
+    const Token kOil[] = {Token::Engine1OilPressure, Token::Engine2OilPressure, Token::Engine3OilPressure,
+                          Token::Engine4OilPressure};
+    const auto set_oil = [&](const char* failing) {
+        for (int engine = 0; engine < 4; ++engine) host[kOil[engine]] = failing[engine] == '1' ? 0 : 4320;
+    };
+    const auto pass = [] {
+        chime_code = ChimeCode::None;
+        UpdateAnnunciators();
+        return chime_code;
+    };
+    set_oil("1000");
+    EXPECT_EQ(pass(), ChimeCode::Triple);
+    attngettr_red_button_click();
+    EXPECT_EQ(pass(), ChimeCode::None);
+    set_oil("1100");  // engine 2's warning was not acknowledged with engine 1's
+    EXPECT_EQ(pass(), ChimeCode::Triple);
+    attngettr_red_button_click();
+    host[Token::Engine1Throttle] = 9801;  // with the flaps up
+    EXPECT_EQ(pass(), ChimeCode::Config);
+
+    set_oil("0000");
+    host[Token::Engine1Throttle] = 0;
+    EXPECT_EQ(pass(), ChimeCode::None);
+    set_oil("1000");
+    host[Token::Engine1Throttle] = 9801;
+    EXPECT_EQ(pass(), ChimeCode::Triple);
+}
+
+// On the ground the centre panel warns of the air valves of engines 1 to 3 only, and of the screens when both are
+// left cold.
+TEST_F(Systems, CentrePanelLampsWatchTheirSwitches) {
+    eng_air_1_switch = eng_air_2_switch = eng_air_3_switch = 0;
+    eng_air_4_switch = r_screen_heat_switch = 1;
+    l_screen_heat_switch = 0;
+    UpdateAnnunciators();
+    EXPECT_EQ(read_named_var("csp_annun_air_sel_on_gnd"), 0);
+    EXPECT_EQ(read_named_var("csp_annun_scrnheat_off"), 0);
+    eng_air_3_switch = 1;
+    r_screen_heat_switch = 0;
+    UpdateAnnunciators();
+    EXPECT_EQ(read_named_var("csp_annun_air_sel_on_gnd"), 1);
+    EXPECT_EQ(read_named_var("csp_annun_scrnheat_off"), 1);
+}
+
+// Deployed on the ground, each lift spoiler lamp wants its own hydraulic system above 200 psi.
+TEST_F(Systems, LiftSpoilerLampsNeedTheirOwnHydraulics) {
+    run();
+    host[Token::SpoilerLeft] = host[Token::SpoilerRight] = 16383;
+    yellow_hyd_press_val = 3000, green_hyd_press_val = 0;
+    UpdateAnnunciators();
+    EXPECT_EQ(read_named_var("annun_flt_splr_y"), 1);
+    EXPECT_EQ(read_named_var("annun_flt_splr_g"), 0);
+}
+
+// A pack valve on the move calls the air-conditioning caution on the battery alone.
+TEST_F(Systems, AirConditioningCautionNeedsOnlyTheBattery) {
+    run();
+    pack1_transit = 20;
+    UpdateAnnunciators();
+    EXPECT_EQ(read_named_var("mws_annun_air_cond"), 1);
+}
+
+// With its own switch off, a standby pump's lamp still burns while its valve moves, as long as the other pump is off.
+TEST_F(Systems, StandbyPumpLampBurnsWhileItsValveMoves) {
+    fuel_l_stdby_pump_switch = fuel_r_stdby_pump_switch = 0;
+    fuel_r_stdby_transit = 20;
+    UpdateAnnunciators();
+    EXPECT_EQ(read_named_var("annun_fuel_r_stdby"), 1);
+    EXPECT_EQ(read_named_var("annun_fuel_l_stdby"), 0);
+}
+
+// With its button on, a manual N1 reference steps a percent a click and stops at 99 % and at 0 %.
+TEST_F(Systems, ManualN1ReferenceStopsAt99And0) {
+    n1_set_button1_pos = 1;
+    trp_n1_ref1 = 98;
+    n1set1_inc(1);
+    n1set1_inc(1);
+    EXPECT_EQ(trp_n1_ref1, 99);
+    trp_n1_ref1 = 1;
+    n1set1_dec(1);
+    n1set1_dec(1);
+    EXPECT_EQ(trp_n1_ref1, 0);
 }
 
 }  // namespace

@@ -21,6 +21,14 @@ protected:
         FmsExecute();
         lnav = 1;
     }
+
+    // Departed, then level at the cruise altitude for a second: past the top of climb.
+    void CruiseAt(double feet) {
+        cruise_alt = feet;
+        Depart();
+        altitude = feet;
+        Tick(18);
+    }
 };
 
 TEST_F(Executive, RunsOncePerTickAndRestartsThePhases) {
@@ -214,10 +222,7 @@ TEST_F(Executive, PassesTopOfClimbAndDescentAndPausesOnce) {
 
 TEST_F(Executive, AHigherCruiseAltitudeStartsANewClimbAndALowerOneDoesNot) {
     EnterRoute("ORIG A B C DEST");
-    cruise_alt = 20000;
-    Depart();
-    altitude = 20000;
-    Tick(18);
+    CruiseAt(20000);
     ASSERT_EQ(toc, 1);
     gnlu_set_cruise_alt(180);
     FmsExecute();
@@ -301,10 +306,7 @@ TEST_F(Executive, CountsTheFuelOfEachEngine) {
 
 TEST_F(Executive, LongerRouteInCruiseMovesTheDescent) {
     EnterRoute("ORIG A B DEST");
-    cruise_alt = 20000;
-    Depart();
-    altitude = 20000;
-    Tick(18);
+    CruiseAt(20000);
     CopyActiveToModRoute();
     mod_route[3].lon = 16;
     AdvanceFplnState();

@@ -844,8 +844,13 @@ TEST_F(Systems, StandbyPumpLampBurnsWhileItsValveMoves) {
     EXPECT_EQ(read_named_var("annun_fuel_l_stdby"), 0);
 }
 
-// With its button on, a manual N1 reference steps a percent a click and stops at 99 % and at 0 %.
+// With its button on, a manual N1 reference steps a percent a click and stops at 99 % and at 0 %; with it off, the
+// knob does nothing.
 TEST_F(Systems, ManualN1ReferenceStopsAt99And0) {
+    n1_set_button1_pos = 0;
+    trp_n1_ref1 = 50;
+    n1set1_inc(1);
+    EXPECT_EQ(trp_n1_ref1, 50);
     n1_set_button1_pos = 1;
     trp_n1_ref1 = 98;
     n1set1_inc(1);

@@ -44,6 +44,8 @@ TEST(Config, WholeNumbers) {
         {"DescentIas=300", &descent_ias, 300},
         {"DescentIas=300", &descent_ias_default, 300},
         {"Irs=0", &irs2, 1},
+        {"Tcas=1", &tcas_knob, 2},  // one click from the middle position, either way
+        {"Tcas=0", &tcas_knob, 0},
         {"LiteMode=1", &lite_mode, 1},
         {"Gen1Power=0", &gen1_online, 0},
         {"Gen1Power=0", &power_source, 4},

@@ -94,14 +94,18 @@ TEST_P(CodedLegs, SidLegsEndWhereTheChartSays) {
         {"S /T360/UA2500 2500 36\nS /T180/UA2500 2500 18L", "TR180", -1.167, 0},
         // "---" after a leg of runway 36 is another runway text: the climb starts again at the SID's runway.
         {"S /T360/UA2500 2500 36\nS /T090/UA2500 2500 ---", "TR090", 0, 3.167},
-        // Chords of 2.5 NM for half a circle, 1.768 NM for a quarter and for three quarters.
+        // Chords of 2.5 NM for half a circle, 1.768 NM for a quarter and for three quarters, and 1.179 NM for five
+        // sixths, flown on the course halfway round.
         {"S /RT/T180/UA4000 4000 36", "TR180", -3.833, 2.5},
         {"S /LT/T180/UA4000 4000 36", "TR180", -3.833, -2.5},
         {"S /RT/H090/UA4000 4000 36", "HD090", 1.25, 5.816},
         {"S /LT/H090/UA4000 4000 36", "HD090", -1.25, 3.316},
+        {"S /RT/T300/UA4000 4000 36", "TR300", 1.557, -3.875},
         {"S /T090/UD5 0 36 {3 0}", "TR090", 0, 3.9},  // 4.92 NM from the station
         {"S /T090/UD2 0 36 {9 0}", "TR090", 9, 0},    // never that near
         {"S A 0 --- {9 9}\nS RW18L /T090/UD4.05 0 18L {2 0}", "TR090", 2, 4},
+        // A climb too short to keep, from another runway, leaves the next leg to start at the fix before it.
+        {"S A 0 --- {9 9}\nS /T180/UA1050 1050 18L\nS /T090/UD2.05 0 ---", "TR090", 9, 11},
         {"S /T045/IC090 0 36 {5 8}", "TR045", 5, 5},
         {"S /RT/T045/IC090 0 36 {5 8}", "TR045", 5, 5.875},
         {"S /RT/T045/IC090 0 36 {5 2}", "TR045", 5, 5},  // met beyond the fix

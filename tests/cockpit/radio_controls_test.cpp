@@ -71,9 +71,23 @@ TEST_F(RadioControls, NavTransferWhileCrossedTradesTheFrequencyTexts) {
 
     // Nothing was tuned through this head yet.
     last_nav2_freq = "";
+    pending_panel_sound = PanelSoundCode::None;
     nav2_radio_swap_click();
     EXPECT_EQ(take_events(), (Events{{Nav1Set, 0x11680}, {Nav2StandbySet, 0}}));
     EXPECT_EQ(last_nav2_freq, "116.80");
+    EXPECT_EQ(pending_panel_sound, PanelSoundCode::ToggleClick);
+}
+
+// The 3D cockpit turns each ADF mode switch by its named variable; only the second one clicks.
+TEST_F(RadioControls, AdfModeSwitchesMoveTheirKnobs) {
+    adf1_knob_pos = adf2_knob_pos = 0;
+    pending_panel_sound = PanelSoundCode::None;
+    adf1_knob_click();
+    EXPECT_EQ(variable("adf1_knob"), 1);
+    EXPECT_EQ(pending_panel_sound, PanelSoundCode::None);
+    adf2_knob_click();
+    EXPECT_EQ(variable("adf2_knob"), 1);
+    EXPECT_EQ(pending_panel_sound, PanelSoundCode::SwitchClick);
 }
 
 TEST_F(RadioControls, TcasKnobTellsTheNetworkOfStandbyEvenWithoutMoving) {

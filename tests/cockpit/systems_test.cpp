@@ -499,6 +499,8 @@ TEST_F(Systems, BrakesHeatBySideAndKeepTheirHeatThroughTheTest) {
     brake_test_saved_l = std::exchange(brake_temp_l_outer, 50);
     brake_test_saved_r = std::exchange(brake_temp_r_inner, 50);
     brake_test_state = 1;
+    run();
+    EXPECT_EQ(read_named_var("annun_ovht_brake_right_outer"), 1);  // cold, but lit by the test
     double highest = 0;
     for (int step = 0; step < 1000 && brake_test_state; ++step) {
         highest = std::max(highest, BrakeTemperature(1));
@@ -521,6 +523,7 @@ TEST_F(Systems, AutomaticBrakeFansCoolOnlyOnTheGround) {
         brake_temp_l_outer = brake_temp_l_inner = 115;
         BrakeTemperature(1);
         EXPECT_DOUBLE_EQ(brake_temp_l_outer, 115 - cooling) << on_ground;
+        EXPECT_DOUBLE_EQ(brake_temp_l_inner, 115 - cooling) << on_ground;
     }
 }
 

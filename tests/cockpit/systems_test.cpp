@@ -510,6 +510,16 @@ TEST_F(Systems, BrakesHeatBySideAndKeepTheirHeatThroughTheTest) {
     EXPECT_EQ(brake_test_state, 0);
     EXPECT_NEAR(brake_temp_l_outer, 735, 0.01);
     EXPECT_GT(brake_temp_l_inner, 780);
+
+    // The right side's shown wheel is the one that the test takes below the outside air; its other wheel, at 800,
+    // only cools 0.046 a step until then.
+    brake_temp_r_outer = 800;
+    brake_test_saved_l = std::exchange(brake_temp_l_outer, 50);
+    brake_test_saved_r = std::exchange(brake_temp_r_inner, 50);
+    brake_test_state = 1;
+    for (int step = 0; step < 1000 && brake_test_state; ++step) BrakeTemperature(1), BrakeTemperature(2);
+    EXPECT_EQ(brake_test_state, 0);
+    EXPECT_GT(brake_temp_r_outer, 750);
 }
 
 // In automatic the fans run on the ground only: a wheel above the outside air cools 0.046 deg C a step there and

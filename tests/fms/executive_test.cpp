@@ -1,5 +1,6 @@
 #include "autoflight/state.h"
 #include "classic/state.h"
+#include "cockpit/instrument_state.h"
 #include "displays/state.h"
 #include "fms/flight_fixture.h"
 #include "fms/holds.h"
@@ -75,6 +76,14 @@ TEST_F(Executive, KeepsTheTimesOfTakeoffAndLanding) {
     speed = 40;
     Tick(18);
     EXPECT_EQ(takeoff_time_text + " " + landing_time_text, "09:00 09:40");
+}
+
+TEST_F(Executive, TheElapsedTimeRunsOnPastTheHour) {
+    chrono_state = kChronoRun;
+    chrono_minutes = chrono_seconds = 59;
+    host[Token::ClockSecond] = 1;
+    Tick(18);
+    EXPECT_EQ(format("%d:%02d:%02d", chrono_hours, chrono_minutes, chrono_seconds), "1:00:00");
 }
 
 TEST_F(Executive, AnticipatesATurnUnlessTheFixIsFlownOver) {
@@ -205,12 +214,15 @@ TEST_F(Executive, PassesTopOfClimbAndDescentAndPausesOnce) {
     mod_route[4].alt = 0;
     alt_window_val = cruise_alt = 20000;
     PauseAtTod = 1;
+    one_x_at_tod = 1;
+    host[Token::SimulationRate] = 4;
     Depart();
     Tick(18);
     EXPECT_EQ(toc, 0);
     altitude = 19960;
     ASSERT_TRUE(FlyUntil([] { return toc == 1; }, 1));
     EXPECT_EQ(gnlu_vnav_subpage, kVnavCruisePage);
+    EXPECT_EQ(Count(KeyEvent::SimRateDecrease), 0);
 
     ASSERT_TRUE(FlyUntil([] { return tod == 1; }, 60));
     EXPECT_NEAR(dist_to_dest, 63.7 + 1.5, 0.2);  // 20000 ft at 2300 ft/min and 439.6 kt
@@ -218,6 +230,22 @@ TEST_F(Executive, PassesTopOfClimbAndDescentAndPausesOnce) {
     ASSERT_TRUE(FlyUntil([] { return dist_to_dest < 31.85; }, 20));
     EXPECT_NEAR(vnav_path_alt, 10000, 50);
     EXPECT_EQ(Count(KeyEvent::PauseOn), 1);
+    EXPECT_EQ(Count(KeyEvent::SimRateDecrease), 2);  // from 4x through 2x down to 1x
+}
+
+TEST_F(Executive, AFixFoundBehindInCruiseLetsTheDescentStartTenMilesEarly) {
+    EnterRoute("ORIG A B C DEST");
+    mod_route[2].lon = 12.8;
+    mod_route[4].alt = 0;
+    host[Token::HeadingHold] = 1;
+    CruiseAt(20000);
+    while (global_flash_ctr != 11) Tick();
+    // Slewed past A and B: A goes on the next guidance phase, and B is found 1.2 NM behind. The top of descent lies
+    // 63.7 NM before the destination, 7.1 NM ahead.
+    lon = 12.82;
+    Tick(7);
+    EXPECT_EQ(stpos, 3);
+    EXPECT_EQ(tod, 1);
 }
 
 TEST_F(Executive, AHigherCruiseAltitudeStartsANewClimbAndALowerOneDoesNot) {

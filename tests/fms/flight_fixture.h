@@ -39,6 +39,7 @@ protected:
         services_.send_key_event = [](KeyEvent event, uint32_t value) {
             sent.push_back({event, value});
             if (event == KeyEvent::HeadingBugSet) bug = value;
+            if (event == KeyEvent::SimRateDecrease) host[Token::SimulationRate] /= 2;
         };
         services_.look_up_named = [](const char*) -> uint32_t { return 0; };
         services_.read_named = [](uint32_t) { return 0.0; };

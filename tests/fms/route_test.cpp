@@ -11,6 +11,7 @@
 #include "fms/route_check.h"
 #include "fms/route_fixture.h"
 #include "fms/samples.h"
+#include "gnlu/state.h"
 #include "link/config.h"
 #include "link/state.h"
 #include "navdb/great_circle.h"
@@ -206,15 +207,29 @@ TEST(Execute, InCruiseVnavAimsTwoHundredFeetAboveTheDestination) {
     EXPECT_EQ(cross_at_elev, 700);
 }
 
+std::string Selections() {
+    return format("%s %s %s %s %s %s %d %d", SidId.c_str(), SidTransId.c_str(), DepAptRwyId.c_str(), StarId.c_str(),
+                  StarTransId.c_str(), DestAptRwyId.c_str(), sel_appr_index, appr_trans_sel_lst_pos);
+}
+
 TEST(Erase, LeavesNothingForTheNextExec) {
-    DepAptRwyId = "27";
     departure_airport().rwy_count = 2;
     departure_airport().runways[1].ident = "09";
     departure_airport().runways[2].ident = "27";
     cruise_alt = 20000;
+    SidId = "SID1";
+    SidTransId = "HUB";
+    DepAptRwyId = "27";
+    StarId = "LOMAX1";
+    StarTransId = "KERIN";
+    DestAptRwyId = "27L";
+    sel_appr_index = 2;
+    appr_trans_sel_lst_pos = 3;
     FlyRoute("ORIG A B DEST");
 
     AdvanceFplnState();
+    SidId = SidTransId = StarId = StarTransId = DestAptRwyId = "OTHER";
+    sel_appr_index = appr_trans_sel_lst_pos = 1;
     DepAptRwyId = TmpDepAptRwyId = "09";
     fms_dep_rwy_pos = 1;
     destination_airport().ident = DestAptId = TmpDestAptId = mod_route[3].ident = "ELSE";
@@ -222,6 +237,14 @@ TEST(Erase, LeavesNothingForTheNextExec) {
     cruise_alt = route_file_cruise_alt = 30000;
     saved_climb_ias = 270;
     climb_ias = 300;
+    saved_cruise_ias = 290;
+    saved_cruise_mach = 0.72;
+    cruise_ias = 300;
+    cruise_mach = 0.76;
+    saved_descent_ias = 260;
+    saved_descent_mach = 0.68;
+    descent_ias = 250;
+    descent_mach = 0.80;
     FlightPlan[1].ata = "09:12";
     FmsErase();
     EXPECT_EQ(mod_route[1].ata, "");  // times over a fix are the active route's alone
@@ -231,9 +254,10 @@ TEST(Erase, LeavesNothingForTheNextExec) {
 
     FmsExecute();
     EXPECT_EQ(Active(), "ORIG A B DEST");
-    EXPECT_EQ(DepAptRwyId, "27");
+    EXPECT_EQ(Selections(), "SID1 HUB 27 LOMAX1 KERIN 27L 2 3");
     EXPECT_EQ(cruise_alt, 20000);
     EXPECT_EQ(climb_ias, 270);
+    EXPECT_EQ(format("%d/%.2f %d/%.2f", cruise_ias, cruise_mach, descent_ias, descent_mach), "290/0.72 260/0.68");
 }
 
 TEST(Messages, KeepTheirOrderAndAreAnnouncedOnce) {

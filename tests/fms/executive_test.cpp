@@ -78,6 +78,20 @@ TEST_F(Executive, KeepsTheTimesOfTakeoffAndLanding) {
     EXPECT_EQ(takeoff_time_text + " " + landing_time_text, "09:00 09:40");
 }
 
+TEST_F(Executive, EachIrsAlignsOnlyAtAStandstill) {
+    irs1 = irs2 = 0;
+    irs1_align_ctr = 2;
+    irs2_align_ctr = 3;
+    speed = 3;  // taxiing
+    Tick(5);
+    EXPECT_EQ(irs1 + irs2, 0);
+    speed = 1;
+    Tick(2);
+    EXPECT_EQ(format("%d %d", irs1, irs2), "1 0");
+    Tick();
+    EXPECT_EQ(irs2, 1);
+}
+
 TEST_F(Executive, TheElapsedTimeRunsOnPastTheHour) {
     chrono_state = kChronoRun;
     chrono_minutes = chrono_seconds = 59;

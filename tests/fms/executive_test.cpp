@@ -1,3 +1,4 @@
+#include "autoflight/modes.h"
 #include "autoflight/state.h"
 #include "classic/state.h"
 #include "cockpit/instrument_state.h"
@@ -98,6 +99,15 @@ TEST_F(Executive, TheElapsedTimeRunsOnPastTheHour) {
     host[Token::ClockSecond] = 1;
     Tick(18);
     EXPECT_EQ(format("%d:%02d:%02d", chrono_hours, chrono_minutes, chrono_seconds), "1:00:00");
+}
+
+TEST_F(Executive, TheDisconnectBarSpringsBackAfterThreeSeconds) {
+    apdisc_bar_click();
+    for (const int bar : {1, 1, 0}) {
+        ++host[Token::ClockSecond];
+        Tick(18);
+        EXPECT_EQ(apdisc_bar, bar);
+    }
 }
 
 TEST_F(Executive, AnticipatesATurnUnlessTheFixIsFlownOver) {

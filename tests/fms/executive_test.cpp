@@ -44,6 +44,14 @@ TEST_F(Executive, RunsOncePerTickAndRestartsThePhases) {
     EXPECT_EQ(global_flash_ctr, 1);
 }
 
+TEST_F(Executive, ReadsMachAndRadioAltitudeInTheirOwnUnits) {
+    host[Token::Mach] = 16384;  // Mach 0.8, in 1/20480ths
+    altitude = 1000;
+    Tick();
+    EXPECT_DOUBLE_EQ(mach_sampled, 0.8);
+    EXPECT_NEAR(ra_ft_sampled, 995, 1e-9);  // 5 ft less than the host reads
+}
+
 TEST_F(Executive, WindGivesDriftOnlyWhenMoving) {
     host[Token::WindSpeed] = 25;
     host[Token::WindDirection] = 180;

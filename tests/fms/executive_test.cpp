@@ -44,12 +44,23 @@ TEST_F(Executive, RunsOncePerTickAndRestartsThePhases) {
     EXPECT_EQ(global_flash_ctr, 1);
 }
 
-TEST_F(Executive, ReadsMachAndRadioAltitudeInTheirOwnUnits) {
+TEST_F(Executive, ReadsMachRadioAltitudeAndMachTargetInTheirOwnUnits) {
     host[Token::Mach] = 16384;  // Mach 0.8, in 1/20480ths
     altitude = 1000;
     Tick();
     EXPECT_DOUBLE_EQ(mach_sampled, 0.8);
     EXPECT_NEAR(ra_ft_sampled, 995, 1e-9);  // 5 ft less than the host reads
+
+    // Holding Mach 0.78 at 280 kt and Mach 0.8, the speed bug stands at the airspeed of Mach 0.78.
+    host[Token::Airspeed] = 280;
+    host[Token::SpeedTarget] = 250;
+    host[Token::MachTarget] = 0.78;
+    host[Token::MachHold] = 1;
+    Tick(100);
+    EXPECT_NEAR(ap_spdbug, 273, 1e-6);
+    host[Token::MachHold] = 0;
+    Tick();
+    EXPECT_EQ(ap_spdbug, 250);
 }
 
 TEST_F(Executive, WindGivesDriftOnlyWhenMoving) {

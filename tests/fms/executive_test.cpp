@@ -8,6 +8,7 @@
 #include "gnlu/figures.h"
 #include "gnlu/state.h"
 #include "link/config.h"
+#include "link/state.h"
 
 namespace corvane {
 namespace {
@@ -160,6 +161,30 @@ TEST_F(Executive, ExecWhenParkedStartsANewFlightLog) {
     FmsExecute();
     EXPECT_EQ(flight_phase, kFlightBeforeTakeoff);
     EXPECT_EQ(takeoff_time_text + landing_time_text, "");
+}
+
+TEST_F(Executive, WarnsWhenTheAutothrottleOrTheAutopilotDropsOut) {
+    init_done = 1;
+    altitude = 5000;
+    host[Token::AutothrottleArmed] = host[Token::ApMaster] = 1;
+    ap1 = spd_hold_mode = 1;
+    Tick(36);
+    EXPECT_EQ(at_disc_lamp_timer + ap_disc_lamp_timer, 0);
+
+    host[Token::AutothrottleArmed] = 0;
+    Tick(36);
+    EXPECT_EQ(spd_hold_mode, 0);
+    EXPECT_EQ(at_disc_lamp_timer, 18);
+    host[Token::ApMaster] = 0;
+    Tick(36);
+    EXPECT_EQ(ap1, 0);
+    EXPECT_EQ(ap_disc_lamp_timer, 18);
+    EXPECT_EQ(Count(KeyEvent::AutopilotOff), 0);
+
+    // Engaged past the cockpit's buttons, the host's autopilot is switched off again.
+    host[Token::ApMaster] = 1;
+    Tick(36);
+    EXPECT_EQ(Count(KeyEvent::AutopilotOff), 1);
 }
 
 TEST_F(Executive, LevelChangeCapturesTheWindowFromAboveAndBelow) {

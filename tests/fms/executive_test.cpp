@@ -9,6 +9,7 @@
 #include "gnlu/state.h"
 #include "link/config.h"
 #include "link/state.h"
+#include "sound/state.h"
 
 namespace corvane {
 namespace {
@@ -161,6 +162,8 @@ TEST_F(Executive, ExecWhenParkedStartsANewFlightLog) {
     FmsExecute();
     EXPECT_EQ(flight_phase, kFlightBeforeTakeoff);
     EXPECT_EQ(takeoff_time_text + landing_time_text, "");
+    EXPECT_EQ(annuncement_mode, 1);  // the cabin announcements start again
+    EXPECT_EQ(set_spd_bugs_flag, kTakeoffBugs);
 }
 
 TEST_F(Executive, WarnsWhenTheAutothrottleOrTheAutopilotDropsOut) {

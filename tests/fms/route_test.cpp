@@ -90,8 +90,11 @@ TEST(RouteState, RowLookupFallsBackToTheLastLegOrStartsARoute) {
 TEST(Execute, ActivatesTheFirstLeg) {
     mag_var_used = 10;
     route_file_cruise_alt = 24000;
+    fix_info[1].ident = "A";
+    fix_info[2].ident = "B";
     FlyRoute("ORIG A B DEST", kNoActiveLeg);
     EXPECT_EQ(fms_fpln_active, kRouteActive);
+    EXPECT_EQ(fix_info[1].ident + fix_info[2].ident, "");  // a new route has its fixes to look up afresh
     EXPECT_EQ(ActWpt[0].FrId + ">" + ActWpt[0].ToId, "ORIG>A");
     EXPECT_NEAR(ActWpt[0].mag_course, 80, 1e-6);
     EXPECT_EQ(init_cruise_alt, 24000);

@@ -249,7 +249,11 @@ TEST(Erase, LeavesNothingForTheNextExec) {
     descent_ias = 250;
     descent_mach = 0.80;
     FlightPlan[1].ata = "09:12";
+    gnlu_page = GnluPageId::Arrivals;
+    gnlu_arr_subpage = 2;
+    gnlu_star_sel_flag = gnlu_dest_rwy_sel_flag = 1;
     FmsErase();
+    EXPECT_EQ(format("%d %d %d", gnlu_arr_subpage, gnlu_star_sel_flag, gnlu_dest_rwy_sel_flag), "1 0 0");
     EXPECT_EQ(mod_route[1].ata, "");  // times over a fix are the active route's alone
     EXPECT_EQ(fms_fpln_active, kRouteActive);
     EXPECT_EQ(DestAptId, "DEST");

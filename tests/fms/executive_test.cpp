@@ -135,11 +135,19 @@ TEST_F(Executive, AnticipatesATurnUnlessTheFixIsFlownOver) {
     EnterRoute("ORIG A B DEST");
     gc_point(0, 11, 30, 40, mod_route[2].lat, mod_route[2].lon);
     mod_route[2].fly_over = 1;
+    mod_route[1].Restr = kRestrAltitude;  // at or below 4000 ft
+    mod_route[1].alt = 4000;
+    mod_route[1].alt_type = kAltAtOrBelow;
+    host[Token::ZuluHour] = 9;
+    host[Token::ZuluMinute] = 40;
     Depart();
     ASSERT_TRUE(FlyUntil([] { return stpos == 2; }, 20));
     EXPECT_NEAR(gc_dist(lat, lon, 0, 11), 3.0, 0.12);  // 20 s at 250 kt, and 0.028 NM for each of 60 degrees
-    EXPECT_EQ(last_passed_wpt.ident, "A");
-    EXPECT_EQ(FlightPlan[1].ata, "00:00");
+    EXPECT_EQ(format("%s %.0f %s", last_passed_wpt.ident.c_str(), last_passed_wpt.alt, last_passed_wpt.time.c_str()),
+              "A 5000 0940Z");
+    EXPECT_EQ(FlightPlan[1].ata, "09:40");
+    // A restriction passed is met: the descent path now starts from its altitude.
+    EXPECT_EQ(std::tuple(FlightPlan[1].Restr, FlightPlan[1].alt_type, gnsxls_tod_alt), std::tuple(0, 0, 4000.0));
 
     ASSERT_TRUE(FlyUntil([] { return stpos == 3; }, 20));
     EXPECT_LT(gc_dist(lat, lon, FlightPlan[2].lat, FlightPlan[2].lon), 0.5);

@@ -5,6 +5,7 @@
 #include "displays/state.h"
 #include "fms/flight_fixture.h"
 #include "fms/holds.h"
+#include "fms/profile.h"
 #include "gnlu/figures.h"
 #include "gnlu/state.h"
 #include "link/config.h"
@@ -295,6 +296,7 @@ TEST_F(Executive, PassesTopOfClimbAndDescentAndPausesOnce) {
     PauseAtTod = 1;
     one_x_at_tod = 1;
     host[Token::SimulationRate] = 4;
+    gnlu_page = kOldCruisePage;
     Depart();
     Tick(18);
     EXPECT_EQ(toc, 0);
@@ -306,6 +308,10 @@ TEST_F(Executive, PassesTopOfClimbAndDescentAndPausesOnce) {
     ASSERT_TRUE(FlyUntil([] { return tod == 1; }, 60));
     EXPECT_NEAR(dist_to_dest, 63.7 + 1.5, 0.2);  // 20000 ft at 2300 ft/min and 439.6 kt
     EXPECT_EQ(gnlu_scratchpad_msg, "RESET MCP");
+    EXPECT_EQ(gnlu_vnav_subpage, kVnavDescentPage);
+    EXPECT_EQ(gnlu_page, kOldDescentPage);
+    EXPECT_EQ(tod_stpos, stpos);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::pair{KeyEvent::AltitudeSet, 20000}), 1);
     ASSERT_TRUE(FlyUntil([] { return dist_to_dest < 31.85; }, 20));
     EXPECT_NEAR(vnav_path_alt, 10000, 50);
     EXPECT_EQ(Count(KeyEvent::PauseOn), 1);

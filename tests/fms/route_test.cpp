@@ -101,6 +101,19 @@ TEST(Execute, ActivatesTheFirstLeg) {
     EXPECT_EQ(bod_pos, 3);
 }
 
+TEST(Execute, TakesThePendingRunwayAndCentresThePlanOnTheActiveLeg) {
+    FlyRoute("ORIG A B DEST", 2);
+    gnlu_map_ctr_leg = 0;
+    gnlu_hold_mode = kLegsHoldAtPrompt;
+    TmpDepAptRwyId = SidWptRwyId = "27";
+    AdvanceFplnState();
+    FmsExecute();
+    EXPECT_EQ(DepAptRwyId + " " + TmpDepAptRwyId + " " + SidWptRwyId, "27 ------ ------");
+    EXPECT_EQ(gnlu_dep_rwy_sel_flag, 1);
+    EXPECT_EQ(gnlu_map_ctr_leg, 2);
+    EXPECT_EQ(gnlu_hold_mode, kLegsNoPrompt);
+}
+
 TEST(Execute, AnOriginAloneBecomesActiveOnlyInTheClassicSeries) {
     EnterRoute("ORIG");
     cruise_alt = 20000;

@@ -92,7 +92,9 @@ TEST(Execute, ActivatesTheFirstLeg) {
     route_file_cruise_alt = 24000;
     fix_info[1].ident = "A";
     fix_info[2].ident = "B";
+    vnav_prev_set_vs = 1500;
     FlyRoute("ORIG A B DEST", kNoActiveLeg);
+    EXPECT_EQ(vnav_prev_set_vs, kNothingSent);  // VNAV's first vertical speed goes out whatever it is
     EXPECT_EQ(fms_fpln_active, kRouteActive);
     EXPECT_EQ(fix_info[1].ident + fix_info[2].ident, "");  // a new route has its fixes to look up afresh
     EXPECT_EQ(ActWpt[0].FrId + ">" + ActWpt[0].ToId, "ORIG>A");

@@ -78,6 +78,13 @@ TEST_F(Predictions, ARestrictionFasterThanTheDescentSpeedIsFlownInKnotsFromTheTo
     FmsExecute();
     EXPECT_EQ(Profile(), "250/7300 270/14600 280/20000 280/18500 280/12200 300/6000 240/6000 ");
     EXPECT_EQ(FlightPlan[4].pred_mach + FlightPlan[5].pred_mach, 0);
+
+    // Behind an earlier restriction the descent speed holds until the faster one.
+    Enter("ORIG A B C D E F G DEST");
+    Restrict(4, kRestrSpeedAndAltitude, 290, 15000);
+    Restrict(6, kRestrSpeedAndAltitude, 300, 6000);
+    FmsExecute();
+    EXPECT_EQ(Profile(), "250/7300 270/14600 280/20000 290/15000 280/12200 300/6000 240/6000 ");
 }
 
 TEST_F(Predictions, AnArrivalRestrictionIsNoClimbLimitWhenNoFixLiesInTheCruise) {

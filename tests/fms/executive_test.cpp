@@ -175,6 +175,15 @@ TEST_F(Executive, ExecWhenParkedStartsANewFlightLog) {
     EXPECT_EQ(set_spd_bugs_flag, kTakeoffBugs);
 }
 
+TEST_F(Executive, AnOriginAloneStartsNoCabinAnnouncements) {
+    classic_series = 1;
+    EnterRoute("ORIG");
+    Tick();  // parked
+    FmsExecute();
+    EXPECT_EQ(fms_fpln_active, kRouteActive);
+    EXPECT_EQ(annuncement_mode, 0);
+}
+
 TEST_F(Executive, WarnsWhenTheAutothrottleOrTheAutopilotDropsOut) {
     init_done = 1;
     altitude = 5000;

@@ -82,6 +82,12 @@ TEST(ProcedureInsertion, ProceduresShareTheFixWhereTheyMeet) {
     InsertApproachActive();
     EXPECT_EQ(Active(), "ORIG A B F DEST");
     EXPECT_EQ(std::tuple(FlightPlan[2].tag, FlightPlan[2].alt, FlightPlan[2].Restr), std::tuple("APPR", 3000, 3));
+    // A shared fix given no altitude keeps no at-or-above from before.
+    FlyRoute("ORIG A B DEST");
+    FlightPlan[2].alt_type = kAltAtOrAbove;
+    Approach("B F");
+    InsertApproachActive();
+    EXPECT_EQ(std::tuple(FlightPlan[2].Restr, FlightPlan[2].alt_type), std::tuple(kRestrSpeed, kAltAt));
 }
 
 TEST(ProcedureInsertion, StarClosesTheGapBeforeAnApproach) {

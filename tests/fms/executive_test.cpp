@@ -286,6 +286,21 @@ TEST_F(Executive, InterceptEndsWithLnavStillSteering) {
     EXPECT_TRUE(FlyUntil([] { return xtk < 0.2; }, 5));
 }
 
+TEST_F(Executive, AFixPassedDuringAnInterceptEndsItAndTheBeamModes) {
+    EnterRoute("ORIG A DEST");
+    lat = lnav_init_lat = 0.2;  // 12 NM north of the route, A already behind
+    lon = lnav_init_lon = 11.05;
+    bug = heading = lnav_join_true_crs = 135;
+    Depart();
+    lnav_init_mode = hdg_sel_mode = 1;
+    set_loc_mode(1);
+    Tick(18);
+    EXPECT_EQ(stpos, 2);
+    EXPECT_EQ(format("%d %d %d", lnav_init_mode, hdg_sel_mode, loc_mode), "0 0 0");
+    EXPECT_EQ(Count(KeyEvent::LocalizerHoldOff) + Count(KeyEvent::BackCourseHoldOff) + Count(KeyEvent::ApproachHoldOff),
+              3);
+}
+
 TEST_F(Executive, HoldBlocksSequencingUntilItIsLeft) {
     EnterRoute("ORIG A B DEST");
     AddHold(1, kHoldQuietly);

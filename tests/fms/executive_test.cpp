@@ -342,6 +342,17 @@ TEST_F(Executive, PassesTopOfClimbAndDescentAndPausesOnce) {
     EXPECT_EQ(Count(KeyEvent::SimRateDecrease), 2);  // from 4x through 2x down to 1x
 }
 
+TEST_F(Executive, ADescentDueBeforeTheCruiseIsReachedPausesAgain) {
+    EnterRoute("ORIG A DEST");
+    mod_route[2].alt = 0;
+    cruise_alt = 30000;  // its descent, 95.6 NM, begins 24.4 NM out, before the climb from 5000 ft can end
+    PauseAtTod = pause_at_tod_done = 1;  // paused at the last flight's descent
+    Depart();
+    ASSERT_TRUE(FlyUntil([] { return tod == 1; }, 10));
+    EXPECT_EQ(toc, 1);
+    EXPECT_EQ(Count(KeyEvent::PauseOn), 1);
+}
+
 TEST_F(Executive, AFixFoundBehindInCruiseLetsTheDescentStartTenMilesEarly) {
     EnterRoute("ORIG A B C DEST");
     mod_route[2].lon = 12.8;

@@ -1,11 +1,16 @@
+#include "autoflight/modes.h"
 #include "autoflight/state.h"
 #include "classic/state.h"
+#include "cockpit/instrument_state.h"
 #include "displays/state.h"
 #include "fms/flight_fixture.h"
 #include "fms/holds.h"
+#include "fms/profile.h"
 #include "gnlu/figures.h"
 #include "gnlu/state.h"
 #include "link/config.h"
+#include "link/state.h"
+#include "sound/state.h"
 
 namespace corvane {
 namespace {
@@ -40,6 +45,25 @@ TEST_F(Executive, RunsOncePerTickAndRestartsThePhases) {
     Tick();
     EXPECT_EQ(global_flash_2_ctr, 0);
     EXPECT_EQ(global_flash_ctr, 1);
+}
+
+TEST_F(Executive, ReadsMachRadioAltitudeAndMachTargetInTheirOwnUnits) {
+    host[Token::Mach] = 16384;  // Mach 0.8, in 1/20480ths
+    altitude = 1000;
+    Tick();
+    EXPECT_DOUBLE_EQ(mach_sampled, 0.8);
+    EXPECT_NEAR(ra_ft_sampled, 995, 1e-9);  // 5 ft less than the host reads
+
+    // Holding Mach 0.78 at 280 kt and Mach 0.8, the speed bug stands at the airspeed of Mach 0.78.
+    host[Token::Airspeed] = 280;
+    host[Token::SpeedTarget] = 250;
+    host[Token::MachTarget] = 0.78;
+    host[Token::MachHold] = 1;
+    Tick(100);
+    EXPECT_NEAR(ap_spdbug, 273, 1e-6);
+    host[Token::MachHold] = 0;
+    Tick();
+    EXPECT_EQ(ap_spdbug, 250);
 }
 
 TEST_F(Executive, WindGivesDriftOnlyWhenMoving) {
@@ -77,15 +101,54 @@ TEST_F(Executive, KeepsTheTimesOfTakeoffAndLanding) {
     EXPECT_EQ(takeoff_time_text + " " + landing_time_text, "09:00 09:40");
 }
 
+TEST_F(Executive, EachIrsAlignsOnlyAtAStandstill) {
+    irs1 = irs2 = 0;
+    irs1_align_ctr = 2;
+    irs2_align_ctr = 3;
+    speed = 3;  // taxiing
+    Tick(5);
+    EXPECT_EQ(irs1 + irs2, 0);
+    speed = 1;
+    Tick(2);
+    EXPECT_EQ(format("%d %d", irs1, irs2), "1 0");
+    Tick();
+    EXPECT_EQ(irs2, 1);
+}
+
+TEST_F(Executive, TheElapsedTimeRunsOnPastTheHour) {
+    chrono_state = kChronoRun;
+    chrono_minutes = chrono_seconds = 59;
+    host[Token::ClockSecond] = 1;
+    Tick(18);
+    EXPECT_EQ(format("%d:%02d:%02d", chrono_hours, chrono_minutes, chrono_seconds), "1:00:00");
+}
+
+TEST_F(Executive, TheDisconnectBarSpringsBackAfterThreeSeconds) {
+    apdisc_bar_click();
+    for (const int bar : {1, 1, 0}) {
+        ++host[Token::ClockSecond];
+        Tick(18);
+        EXPECT_EQ(apdisc_bar, bar);
+    }
+}
+
 TEST_F(Executive, AnticipatesATurnUnlessTheFixIsFlownOver) {
     EnterRoute("ORIG A B DEST");
     gc_point(0, 11, 30, 40, mod_route[2].lat, mod_route[2].lon);
     mod_route[2].fly_over = 1;
+    mod_route[1].Restr = kRestrAltitude;  // at or below 4000 ft
+    mod_route[1].alt = 4000;
+    mod_route[1].alt_type = kAltAtOrBelow;
+    host[Token::ZuluHour] = 9;
+    host[Token::ZuluMinute] = 40;
     Depart();
     ASSERT_TRUE(FlyUntil([] { return stpos == 2; }, 20));
     EXPECT_NEAR(gc_dist(lat, lon, 0, 11), 3.0, 0.12);  // 20 s at 250 kt, and 0.028 NM for each of 60 degrees
-    EXPECT_EQ(last_passed_wpt.ident, "A");
-    EXPECT_EQ(FlightPlan[1].ata, "00:00");
+    EXPECT_EQ(format("%s %.0f %s", last_passed_wpt.ident.c_str(), last_passed_wpt.alt, last_passed_wpt.time.c_str()),
+              "A 5000 0940Z");
+    EXPECT_EQ(FlightPlan[1].ata, "09:40");
+    // A restriction passed is met: the descent path now starts from its altitude.
+    EXPECT_EQ(std::tuple(FlightPlan[1].Restr, FlightPlan[1].alt_type, gnsxls_tod_alt), std::tuple(0, 0, 4000.0));
 
     ASSERT_TRUE(FlyUntil([] { return stpos == 3; }, 20));
     EXPECT_LT(gc_dist(lat, lon, FlightPlan[2].lat, FlightPlan[2].lon), 0.5);
@@ -108,6 +171,41 @@ TEST_F(Executive, ExecWhenParkedStartsANewFlightLog) {
     FmsExecute();
     EXPECT_EQ(flight_phase, kFlightBeforeTakeoff);
     EXPECT_EQ(takeoff_time_text + landing_time_text, "");
+    EXPECT_EQ(annuncement_mode, 1);  // the cabin announcements start again
+    EXPECT_EQ(set_spd_bugs_flag, kTakeoffBugs);
+}
+
+TEST_F(Executive, AnOriginAloneStartsNoCabinAnnouncements) {
+    classic_series = 1;
+    EnterRoute("ORIG");
+    Tick();  // parked
+    FmsExecute();
+    EXPECT_EQ(fms_fpln_active, kRouteActive);
+    EXPECT_EQ(annuncement_mode, 0);
+}
+
+TEST_F(Executive, WarnsWhenTheAutothrottleOrTheAutopilotDropsOut) {
+    init_done = 1;
+    altitude = 5000;
+    host[Token::AutothrottleArmed] = host[Token::ApMaster] = 1;
+    ap1 = spd_hold_mode = 1;
+    Tick(36);
+    EXPECT_EQ(at_disc_lamp_timer + ap_disc_lamp_timer, 0);
+
+    host[Token::AutothrottleArmed] = 0;
+    Tick(36);
+    EXPECT_EQ(spd_hold_mode, 0);
+    EXPECT_EQ(at_disc_lamp_timer, 18);
+    host[Token::ApMaster] = 0;
+    Tick(36);
+    EXPECT_EQ(ap1, 0);
+    EXPECT_EQ(ap_disc_lamp_timer, 18);
+    EXPECT_EQ(Count(KeyEvent::AutopilotOff), 0);
+
+    // Engaged past the cockpit's buttons, the host's autopilot is switched off again.
+    host[Token::ApMaster] = 1;
+    Tick(36);
+    EXPECT_EQ(Count(KeyEvent::AutopilotOff), 1);
 }
 
 TEST_F(Executive, LevelChangeCapturesTheWindowFromAboveAndBelow) {
@@ -188,6 +286,21 @@ TEST_F(Executive, InterceptEndsWithLnavStillSteering) {
     EXPECT_TRUE(FlyUntil([] { return xtk < 0.2; }, 5));
 }
 
+TEST_F(Executive, AFixPassedDuringAnInterceptEndsItAndTheBeamModes) {
+    EnterRoute("ORIG A DEST");
+    lat = lnav_init_lat = 0.2;  // 12 NM north of the route, A already behind
+    lon = lnav_init_lon = 11.05;
+    bug = heading = lnav_join_true_crs = 135;
+    Depart();
+    lnav_init_mode = hdg_sel_mode = 1;
+    set_loc_mode(1);
+    Tick(18);
+    EXPECT_EQ(stpos, 2);
+    EXPECT_EQ(format("%d %d %d", lnav_init_mode, hdg_sel_mode, loc_mode), "0 0 0");
+    EXPECT_EQ(Count(KeyEvent::LocalizerHoldOff) + Count(KeyEvent::BackCourseHoldOff) + Count(KeyEvent::ApproachHoldOff),
+              3);
+}
+
 TEST_F(Executive, HoldBlocksSequencingUntilItIsLeft) {
     EnterRoute("ORIG A B DEST");
     AddHold(1, kHoldQuietly);
@@ -205,19 +318,54 @@ TEST_F(Executive, PassesTopOfClimbAndDescentAndPausesOnce) {
     mod_route[4].alt = 0;
     alt_window_val = cruise_alt = 20000;
     PauseAtTod = 1;
+    one_x_at_tod = 1;
+    host[Token::SimulationRate] = 4;
+    gnlu_page = kOldCruisePage;
     Depart();
     Tick(18);
     EXPECT_EQ(toc, 0);
     altitude = 19960;
     ASSERT_TRUE(FlyUntil([] { return toc == 1; }, 1));
     EXPECT_EQ(gnlu_vnav_subpage, kVnavCruisePage);
+    EXPECT_EQ(Count(KeyEvent::SimRateDecrease), 0);
 
     ASSERT_TRUE(FlyUntil([] { return tod == 1; }, 60));
     EXPECT_NEAR(dist_to_dest, 63.7 + 1.5, 0.2);  // 20000 ft at 2300 ft/min and 439.6 kt
     EXPECT_EQ(gnlu_scratchpad_msg, "RESET MCP");
+    EXPECT_EQ(gnlu_vnav_subpage, kVnavDescentPage);
+    EXPECT_EQ(gnlu_page, kOldDescentPage);
+    EXPECT_EQ(tod_stpos, stpos);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::pair{KeyEvent::AltitudeSet, 20000}), 1);
     ASSERT_TRUE(FlyUntil([] { return dist_to_dest < 31.85; }, 20));
     EXPECT_NEAR(vnav_path_alt, 10000, 50);
     EXPECT_EQ(Count(KeyEvent::PauseOn), 1);
+    EXPECT_EQ(Count(KeyEvent::SimRateDecrease), 2);  // from 4x through 2x down to 1x
+}
+
+TEST_F(Executive, ADescentDueBeforeTheCruiseIsReachedPausesAgain) {
+    EnterRoute("ORIG A DEST");
+    mod_route[2].alt = 0;
+    cruise_alt = 30000;  // its descent, 95.6 NM, begins 24.4 NM out, before the climb from 5000 ft can end
+    PauseAtTod = pause_at_tod_done = 1;  // paused at the last flight's descent
+    Depart();
+    ASSERT_TRUE(FlyUntil([] { return tod == 1; }, 10));
+    EXPECT_EQ(toc, 1);
+    EXPECT_EQ(Count(KeyEvent::PauseOn), 1);
+}
+
+TEST_F(Executive, AFixFoundBehindInCruiseLetsTheDescentStartTenMilesEarly) {
+    EnterRoute("ORIG A B C DEST");
+    mod_route[2].lon = 12.8;
+    mod_route[4].alt = 0;
+    host[Token::HeadingHold] = 1;
+    CruiseAt(20000);
+    while (global_flash_ctr != 11) Tick();
+    // Slewed past A and B: A goes on the next guidance phase, and B is found 1.2 NM behind. The top of descent lies
+    // 63.7 NM before the destination, 7.1 NM ahead.
+    lon = 12.82;
+    Tick(7);
+    EXPECT_EQ(stpos, 3);
+    EXPECT_EQ(tod, 1);
 }
 
 TEST_F(Executive, AHigherCruiseAltitudeStartsANewClimbAndALowerOneDoesNot) {

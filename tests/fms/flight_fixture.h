@@ -39,6 +39,8 @@ protected:
         services_.send_key_event = [](KeyEvent event, uint32_t value) {
             sent.push_back({event, value});
             if (event == KeyEvent::HeadingBugSet) bug = value;
+            if (event == KeyEvent::SimRateDecrease) host[Token::SimulationRate] /= 2;
+            if (event == KeyEvent::AutopilotOff) host[Token::ApMaster] = 0;
         };
         services_.look_up_named = [](const char*) -> uint32_t { return 0; };
         services_.read_named = [](uint32_t) { return 0.0; };

@@ -72,6 +72,21 @@ TEST_F(Predictions, RestrictionsBindTheirOwnPhaseAndAreKept) {
     EXPECT_NEAR(tod_dist_to_dest, 40 + 44.6, 0.1);
 }
 
+TEST_F(Predictions, ARestrictionFasterThanTheDescentSpeedIsFlownInKnotsFromTheTopOfDescent) {
+    Enter("ORIG A B C D E F G DEST");
+    Restrict(6, kRestrSpeedAndAltitude, 300, 6000);
+    FmsExecute();
+    EXPECT_EQ(Profile(), "250/7300 270/14600 280/20000 280/18500 280/12200 300/6000 240/6000 ");
+    EXPECT_EQ(FlightPlan[4].pred_mach + FlightPlan[5].pred_mach, 0);
+
+    // Behind an earlier restriction the descent speed holds until the faster one.
+    Enter("ORIG A B C D E F G DEST");
+    Restrict(4, kRestrSpeedAndAltitude, 290, 15000);
+    Restrict(6, kRestrSpeedAndAltitude, 300, 6000);
+    FmsExecute();
+    EXPECT_EQ(Profile(), "250/7300 270/14600 280/20000 290/15000 280/12200 300/6000 240/6000 ");
+}
+
 TEST_F(Predictions, AnArrivalRestrictionIsNoClimbLimitWhenNoFixLiesInTheCruise) {
     Enter("ORIG A B C DEST");
     for (RouteLeg& leg : mod_route.range(2, 4)) leg.lon += 2;  // the leg to B is 140 NM long

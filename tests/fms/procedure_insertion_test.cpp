@@ -76,6 +76,18 @@ TEST(ProcedureInsertion, ProceduresShareTheFixWhereTheyMeet) {
     EXPECT_EQ(Modified(), "ORIG A B C D DEST");
     EXPECT_EQ(mod_route[2].tag, "SIDSTAR");
     EXPECT_EQ(mod_route[3].tag, "APPR");
+
+    FlyRoute("ORIG A B DEST");
+    Approach("B:3000 F");
+    InsertApproachActive();
+    EXPECT_EQ(Active(), "ORIG A B F DEST");
+    EXPECT_EQ(std::tuple(FlightPlan[2].tag, FlightPlan[2].alt, FlightPlan[2].Restr), std::tuple("APPR", 3000, 3));
+    // A shared fix given no altitude keeps no at-or-above from before.
+    FlyRoute("ORIG A B DEST");
+    FlightPlan[2].alt_type = kAltAtOrAbove;
+    Approach("B F");
+    InsertApproachActive();
+    EXPECT_EQ(std::tuple(FlightPlan[2].Restr, FlightPlan[2].alt_type), std::tuple(kRestrSpeed, kAltAt));
 }
 
 TEST(ProcedureInsertion, StarClosesTheGapBeforeAnApproach) {
@@ -86,6 +98,15 @@ TEST(ProcedureInsertion, StarClosesTheGapBeforeAnApproach) {
     Star("B C");
     InsertArrival();
     EXPECT_EQ(Modified(), "ORIG A B C F DEST");
+
+    // Where the destination was deleted behind the approach, the STAR brings it back.
+    EnterRoute("ORIG A B DEST");
+    mod_route[2].lat = 1;
+    Approach("F G");
+    UpdateApproachLegs(1);
+    remove_leg(Route::Modified, mod_route_last);
+    InsertArrival();
+    EXPECT_EQ(Modified(), "ORIG A B C F G DEST");
 }
 
 TEST(ProcedureInsertion, InFlightThePassedLegsStay) {

@@ -98,6 +98,7 @@ TEST_F(ProcedureLists, ArrivalFollowsEachChoice) {
     ASSERT_EQ(approach_list_count, 2);
     EXPECT_EQ(approach_list[1].name + approach_list[2].name, "VORILS");
 
+    EXPECT_EQ(FindArrivalListIndex(), 0);  // no runway chosen yet
     DestAptRwyId = "09";
     SelectArrivalItem(FindArrivalListIndex());
     ApprId = "ILS";

@@ -11,6 +11,7 @@
 #include "fms/route_check.h"
 #include "fms/route_fixture.h"
 #include "fms/samples.h"
+#include "gnlu/state.h"
 #include "link/config.h"
 #include "link/state.h"
 #include "navdb/great_circle.h"
@@ -89,12 +90,30 @@ TEST(RouteState, RowLookupFallsBackToTheLastLegOrStartsARoute) {
 TEST(Execute, ActivatesTheFirstLeg) {
     mag_var_used = 10;
     route_file_cruise_alt = 24000;
+    fix_info[1].ident = "A";
+    fix_info[2].ident = "B";
+    vnav_prev_set_vs = 1500;
     FlyRoute("ORIG A B DEST", kNoActiveLeg);
+    EXPECT_EQ(vnav_prev_set_vs, kNothingSent);  // VNAV's first vertical speed goes out whatever it is
     EXPECT_EQ(fms_fpln_active, kRouteActive);
+    EXPECT_EQ(fix_info[1].ident + fix_info[2].ident, "");  // a new route has its fixes to look up afresh
     EXPECT_EQ(ActWpt[0].FrId + ">" + ActWpt[0].ToId, "ORIG>A");
     EXPECT_NEAR(ActWpt[0].mag_course, 80, 1e-6);
     EXPECT_EQ(init_cruise_alt, 24000);
     EXPECT_EQ(bod_pos, 3);
+}
+
+TEST(Execute, TakesThePendingRunwayAndCentresThePlanOnTheActiveLeg) {
+    FlyRoute("ORIG A B DEST", 2);
+    gnlu_map_ctr_leg = 0;
+    gnlu_hold_mode = kLegsHoldAtPrompt;
+    TmpDepAptRwyId = SidWptRwyId = "27";
+    AdvanceFplnState();
+    FmsExecute();
+    EXPECT_EQ(DepAptRwyId + " " + TmpDepAptRwyId + " " + SidWptRwyId, "27 ------ ------");
+    EXPECT_EQ(gnlu_dep_rwy_sel_flag, 1);
+    EXPECT_EQ(gnlu_map_ctr_leg, 2);
+    EXPECT_EQ(gnlu_hold_mode, kLegsNoPrompt);
 }
 
 TEST(Execute, AnOriginAloneBecomesActiveOnlyInTheClassicSeries) {
@@ -206,15 +225,29 @@ TEST(Execute, InCruiseVnavAimsTwoHundredFeetAboveTheDestination) {
     EXPECT_EQ(cross_at_elev, 700);
 }
 
+std::string Selections() {
+    return format("%s %s %s %s %s %s %d %d", SidId.c_str(), SidTransId.c_str(), DepAptRwyId.c_str(), StarId.c_str(),
+                  StarTransId.c_str(), DestAptRwyId.c_str(), sel_appr_index, appr_trans_sel_lst_pos);
+}
+
 TEST(Erase, LeavesNothingForTheNextExec) {
-    DepAptRwyId = "27";
     departure_airport().rwy_count = 2;
     departure_airport().runways[1].ident = "09";
     departure_airport().runways[2].ident = "27";
     cruise_alt = 20000;
+    SidId = "SID1";
+    SidTransId = "HUB";
+    DepAptRwyId = "27";
+    StarId = "LOMAX1";
+    StarTransId = "KERIN";
+    DestAptRwyId = "27L";
+    sel_appr_index = 2;
+    appr_trans_sel_lst_pos = 3;
     FlyRoute("ORIG A B DEST");
 
     AdvanceFplnState();
+    SidId = SidTransId = StarId = StarTransId = DestAptRwyId = "OTHER";
+    sel_appr_index = appr_trans_sel_lst_pos = 1;
     DepAptRwyId = TmpDepAptRwyId = "09";
     fms_dep_rwy_pos = 1;
     destination_airport().ident = DestAptId = TmpDestAptId = mod_route[3].ident = "ELSE";
@@ -222,8 +255,20 @@ TEST(Erase, LeavesNothingForTheNextExec) {
     cruise_alt = route_file_cruise_alt = 30000;
     saved_climb_ias = 270;
     climb_ias = 300;
+    saved_cruise_ias = 290;
+    saved_cruise_mach = 0.72;
+    cruise_ias = 300;
+    cruise_mach = 0.76;
+    saved_descent_ias = 260;
+    saved_descent_mach = 0.68;
+    descent_ias = 250;
+    descent_mach = 0.80;
     FlightPlan[1].ata = "09:12";
+    gnlu_page = GnluPageId::Arrivals;
+    gnlu_arr_subpage = 2;
+    gnlu_star_sel_flag = gnlu_dest_rwy_sel_flag = 1;
     FmsErase();
+    EXPECT_EQ(format("%d %d %d", gnlu_arr_subpage, gnlu_star_sel_flag, gnlu_dest_rwy_sel_flag), "1 0 0");
     EXPECT_EQ(mod_route[1].ata, "");  // times over a fix are the active route's alone
     EXPECT_EQ(fms_fpln_active, kRouteActive);
     EXPECT_EQ(DestAptId, "DEST");
@@ -231,9 +276,10 @@ TEST(Erase, LeavesNothingForTheNextExec) {
 
     FmsExecute();
     EXPECT_EQ(Active(), "ORIG A B DEST");
-    EXPECT_EQ(DepAptRwyId, "27");
+    EXPECT_EQ(Selections(), "SID1 HUB 27 LOMAX1 KERIN 27L 2 3");
     EXPECT_EQ(cruise_alt, 20000);
     EXPECT_EQ(climb_ias, 270);
+    EXPECT_EQ(format("%d/%.2f %d/%.2f", cruise_ias, cruise_mach, descent_ias, descent_mach), "290/0.72 260/0.68");
 }
 
 TEST(Messages, KeepTheirOrderAndAreAnnouncedOnce) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gnlu/state.h"
+#include "gnsxls/fpl_page.h"
 #include "gnsxls/keys.h"
 #include "gnsxls/tune_page.h"
 
@@ -63,10 +64,12 @@ TEST(GnsxlsPageKeys, ClearLeavesTheAirwayPageForTheOneThatOpenedIt) {
     gnsxls_page = GnsxlsPageId::Airway;
     gnsxls_prev_page = GnsxlsPageId::Fpl;
     start_editing("J45");
+    k(5) = 1;  // the fix beside L5 picked
     gnsxls_key_clear();
     EXPECT_EQ(gnsxls_page, GnsxlsPageId::Fpl);
     EXPECT_EQ(gnsxls_entry_mode, 0);
     EXPECT_EQ(gnsxls_entry, "");
+    EXPECT_FALSE(arrive_offered());
 }
 
 }  // namespace

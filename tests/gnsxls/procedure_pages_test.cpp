@@ -102,6 +102,29 @@ TEST(GnsxlsProcedures, RowKeysReachEveryRowOfALongList) {
     EXPECT_EQ(gnsxls_entry, "T13");
 }
 
+// ACTIVE FPL reads the line stages with meanings of its own: L5's is ARRIVE?, R5's second ERASE?.
+TEST(GnsxlsProcedures, ClearOnApchReturnsToTheRouteWithNothingArmed) {
+    const struct {
+        bool waypoints_shown;
+        int first_key, second_key;
+    } cases[] = {
+        {true, L5, 0},    // SELECT?
+        {false, R5, R5},  // the last row of the runway list
+    };
+    for (const auto& c : cases) {
+        fly_route({"", "", "", ""}, 1);
+        gnsxls_page = GnsxlsPageId::Apch;
+        gnsxls_prev_page = GnsxlsPageId::Fpl;
+        gnsxls_apch_wpts_shown = c.waypoints_shown;
+        if (!c.waypoints_shown) gns::open_list(gns::kRunwayList);
+        press(GnsxlsApchPage, {c.first_key, c.second_key, kClear});
+        ASSERT_EQ(gnsxls_page, GnsxlsPageId::Fpl);
+        press(GnsxlsFplPage, {kEnter});
+        EXPECT_EQ(gnsxls_page, GnsxlsPageId::Fpl);
+        EXPECT_EQ(flight_plan_last, 3);
+    }
+}
+
 void hold_at(int leg, std::initializer_list<int> keys) {
     gnsxls_page = GnsxlsPageId::Fpl;
     gns::select_fpl_row(2);

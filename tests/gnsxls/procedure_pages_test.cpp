@@ -87,6 +87,16 @@ TEST(GnsxlsProcedures, AMistypedAirportLeavesTheRunways) {
     EXPECT_EQ(departure_airport().rwy_count + destination_airport().rwy_count, 4);
 }
 
+// Typing then goes nowhere.
+TEST(GnsxlsProcedures, ASecondR1EndsTheAirportEntryWhileThereIsNone) {
+    for (const CduPageFn page : {GnsxlsDeparturePage, GnsxlsArrivalPage}) {
+        ClearGnsxlsLineFlags();
+        TmpDepAptId = TmpDestAptId = kNoSelection;
+        press(page, {R1, R1, 'Q'});
+        EXPECT_EQ(gnsxls_entry, kNoSelection);
+    }
+}
+
 TEST(GnsxlsProcedures, RowKeysReachEveryRowOfALongList) {
     AirportData& airport = destination_airport();
     for (int i = 1; i <= 13; ++i) airport.trans_list[++airport.trans_list_count] = format("T%d", i);

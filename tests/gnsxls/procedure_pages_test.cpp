@@ -133,6 +133,13 @@ TEST(GnsxlsProcedures, ClearOnApchReturnsToTheRouteWithNothingArmed) {
         EXPECT_EQ(gnsxls_page, GnsxlsPageId::Fpl);
         EXPECT_EQ(flight_plan_last, 3);
     }
+
+    // While the airport is typed, CLR takes back a character there.
+    gnsxls_page = GnsxlsPageId::Apch;
+    TmpDestAptId = kNoSelection;
+    press(GnsxlsApchPage, {R1, 'X', 'B', kClear});
+    EXPECT_EQ(gnsxls_page, GnsxlsPageId::Apch);
+    EXPECT_EQ(trim(gnsxls_entry), "X");
 }
 
 void hold_at(int leg, std::initializer_list<int> keys) {

@@ -32,6 +32,7 @@ TEST(GnsxlsPlan, TheSlowEtaTakesTheLegSpeeds) {
         FlightPlan[1].ias = c.first_ias;
         FlightPlan[2].ias = c.second_ias;
         FlightPlan[1].alt = FlightPlan[2].alt = c.alt;
+        FlightPlan[0].ias = FlightPlan[3].ias = 160;  // the airports' own speeds are not averaged
         stpos = 1;
         dist_to_dest = c.distance;
         toc = c.past_top_of_climb;

@@ -41,16 +41,21 @@ void clear_on_holding_pattern() {
     if (k(kExitLine) == 1) toggle_one_two(hold_exit_choice);
 }
 
+// The page left behind takes its stages with it: the one shown next reads them with meanings of its own.
+void return_to_previous_page() {
+    ClearGnsxlsLineFlags();
+    gnsxls_page = gnsxls_prev_page;
+}
+
 void clear_on_apch() {
     if (gnsxls_prev_page == GnsxlsPageId::Fpl && !gnsxls_entry_mode)
-        gnsxls_page = GnsxlsPageId::Fpl;
+        return_to_previous_page();
     else
         take_back_character();
 }
 
 void clear_on_airway() {
-    gnsxls_page = gnsxls_prev_page;
-    gnsxls_entry_mode = 0;
+    return_to_previous_page();
     gnsxls_entry.clear();
 }
 

@@ -132,7 +132,11 @@ constexpr void (*kSubpages[kGnsxlsPlanPages])(const Screen&) = {
 
 void GnsxlsPlanPage(const DisplaySurface& surface, Canvas& canvas) {
     const Screen screen(surface, canvas);
-    if (turn_page(gnsxls_plan_subpage, kGnsxlsPlanPages) && gnsxls_plan_subpage == 1) gnlu_scratchpad_msg.clear();
+    // A stage means something else on every sub-page: a runway proposal here would be a save there.
+    if (turn_page(gnsxls_plan_subpage, kGnsxlsPlanPages)) {
+        ClearGnsxlsLineFlags();
+        if (gnsxls_plan_subpage == 1) gnlu_scratchpad_msg.clear();
+    }
     screen.white(150, 0, format("PLAN %d/%d", gnsxls_plan_subpage, kGnsxlsPlanPages));
     kSubpages[gnsxls_plan_subpage - 1](screen);
 }

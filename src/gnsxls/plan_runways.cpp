@@ -57,7 +57,14 @@ void draw_runways(const Screen& screen, const RunwayChoice& choice) {
     }
 }
 
+// A proposal lives in its line's stage, which a page change clears.
+void drop_abandoned_proposal(const RunwayChoice& choice) {
+    const int pair = (choice.candidate - 1) / 2, stage = (choice.candidate - 1) % 2 + 1;
+    if (choice.candidate > 0 && stage_of_pair(pair) != stage) choice.candidate = 0;
+}
+
 void run_choice(const Screen& screen, const RunwayChoice& choice) {
+    drop_abandoned_proposal(choice);
     if (gnsxls_enter_key) select_proposed(choice);
     for (int pair = 0; pair < kPairs; ++pair)
         if (gnsxls_lsk_pressed == kRunwayKeys[pair]) propose(choice, pair);

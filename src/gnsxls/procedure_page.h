@@ -79,6 +79,8 @@ ChoiceList choices(ChoiceList::Kind kind, const Table<std::string, N>& names, in
     return {kind, {listed.begin(), listed.end()}, &highlighted_index};
 }
 
+// Whether a row of the list is highlighted on this page, and so on the entry line, where ENTER takes it from.
+bool row_highlighted(const ChoiceList& list, int page);
 int list_pages(const ChoiceList& list);
 int waypoint_pages(int count);
 

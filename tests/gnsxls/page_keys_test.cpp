@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "gnlu/state.h"
+#include "gnsxls/fpl_page.h"
 #include "gnsxls/keys.h"
 #include "gnsxls/tune_page.h"
+#include "gnsxls/wpt_pages.h"
 
 namespace corvane {
 namespace {
@@ -63,10 +65,33 @@ TEST(GnsxlsPageKeys, ClearLeavesTheAirwayPageForTheOneThatOpenedIt) {
     gnsxls_page = GnsxlsPageId::Airway;
     gnsxls_prev_page = GnsxlsPageId::Fpl;
     start_editing("J45");
+    k(5) = 1;  // the fix beside L5 picked
     gnsxls_key_clear();
     EXPECT_EQ(gnsxls_page, GnsxlsPageId::Fpl);
     EXPECT_EQ(gnsxls_entry_mode, 0);
     EXPECT_EQ(gnsxls_entry, "");
+    EXPECT_FALSE(arrive_offered());
+}
+
+// On DATABASE WPT, CLR steps the turn of a direct-to and the fly-over choice, whichever line is chosen.
+TEST(GnsxlsPageKeys, ClearStepsTheChoiceOfTheChosenLine) {
+    const struct {
+        int opened_by, stage;
+        const char *before, *after;
+    } cases[] = {
+        {GnsxlsPageId::Direct, 2, "DEFAULT", "LEFT"},  {GnsxlsPageId::Direct, 2, "LEFT", "RIGHT"},
+        {GnsxlsPageId::Direct, 2, "RIGHT", "DEFAULT"}, {GnsxlsPageId::Direct, 2, "12", "DEFAULT"},
+        {GnsxlsPageId::Fpl, 2, "LEFT", "LEFT"},  // the turn is a direct-to's alone
+        {GnsxlsPageId::Fpl, 1, "NO", "YES"},           {GnsxlsPageId::Direct, 1, "YES", "NO"},
+    };
+    for (const auto& c : cases) {
+        gnsxls_page = GnsxlsPageId::DatabaseWpt;
+        gnsxls_prev_page = c.opened_by;
+        k(kFlyoverLine) = c.stage;
+        gnsxls_entry = c.before;
+        gnsxls_key_clear();
+        EXPECT_EQ(gnsxls_entry, c.after) << c.before;
+    }
 }
 
 }  // namespace

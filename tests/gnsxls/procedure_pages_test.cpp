@@ -87,6 +87,16 @@ TEST(GnsxlsProcedures, AMistypedAirportLeavesTheRunways) {
     EXPECT_EQ(departure_airport().rwy_count + destination_airport().rwy_count, 4);
 }
 
+// Typing then goes nowhere.
+TEST(GnsxlsProcedures, ASecondR1EndsTheAirportEntryWhileThereIsNone) {
+    for (const CduPageFn page : {GnsxlsDeparturePage, GnsxlsArrivalPage}) {
+        ClearGnsxlsLineFlags();
+        TmpDepAptId = TmpDestAptId = kNoSelection;
+        press(page, {R1, R1, 'Q'});
+        EXPECT_EQ(gnsxls_entry, kNoSelection);
+    }
+}
+
 TEST(GnsxlsProcedures, RowKeysReachEveryRowOfALongList) {
     AirportData& airport = destination_airport();
     for (int i = 1; i <= 13; ++i) airport.trans_list[++airport.trans_list_count] = format("T%d", i);
@@ -100,6 +110,36 @@ TEST(GnsxlsProcedures, RowKeysReachEveryRowOfALongList) {
     gnsxls_key_next();
     press(GnsxlsArrivalPage, {L3});
     EXPECT_EQ(gnsxls_entry, "T13");
+}
+
+// ACTIVE FPL reads the line stages with meanings of its own: L5's is ARRIVE?, R5's second ERASE?.
+TEST(GnsxlsProcedures, ClearOnApchReturnsToTheRouteWithNothingArmed) {
+    const struct {
+        bool waypoints_shown;
+        int first_key, second_key;
+    } cases[] = {
+        {true, L5, 0},    // SELECT?
+        {false, R5, R5},  // the last row of the runway list
+    };
+    for (const auto& c : cases) {
+        fly_route({"", "", "", ""}, 1);
+        gnsxls_page = GnsxlsPageId::Apch;
+        gnsxls_prev_page = GnsxlsPageId::Fpl;
+        gnsxls_apch_wpts_shown = c.waypoints_shown;
+        if (!c.waypoints_shown) gns::open_list(gns::kRunwayList);
+        press(GnsxlsApchPage, {c.first_key, c.second_key, kClear});
+        ASSERT_EQ(gnsxls_page, GnsxlsPageId::Fpl);
+        press(GnsxlsFplPage, {kEnter});
+        EXPECT_EQ(gnsxls_page, GnsxlsPageId::Fpl);
+        EXPECT_EQ(flight_plan_last, 3);
+    }
+
+    // While the airport is typed, CLR takes back a character there.
+    gnsxls_page = GnsxlsPageId::Apch;
+    TmpDestAptId = kNoSelection;
+    press(GnsxlsApchPage, {R1, 'X', 'B', kClear});
+    EXPECT_EQ(gnsxls_page, GnsxlsPageId::Apch);
+    EXPECT_EQ(trim(gnsxls_entry), "X");
 }
 
 void hold_at(int leg, std::initializer_list<int> keys) {

@@ -106,6 +106,36 @@ TEST(GnsxlsWaypoints, ADatabaseFixDissolvesTheSidAndTurnsTheSubpage) {
     }
 }
 
+// The procedures chosen for the airport it replaces no longer apply.
+TEST(GnsxlsWaypoints, AnAirportAtEitherEndBecomesTheRoutesAirport) {
+    for (const Route route : {Route::Active, Route::Modified})
+        for (const int cursor : {0, 3}) {
+            fill_route(route, 3);
+            const bool active = route == Route::Active;
+            std::string& origin = active ? DepAptId : ModDepAptId;
+            std::string& destination = active ? DestAptId : ModDestAptId;
+            for (std::string* selection :
+                 {&DepAptId,    &SidId,          &SidTransId,    &DepAptRwyId,    &DestAptId,
+                  &StarId,      &StarTransId,    &ActApprId,     &ActApprTransId, &DestAptRwyId,
+                  &ModDepAptId, &ModSidId,       &ModSidTransId, &TmpDepAptRwyId, &ModDestAptId,
+                  &ModStarId,   &ModStarTransId, &ModApprId,     &ModApprTransId, &ModDestAptRwyId})
+                *selection = "OLD";
+            wpt_candidates[1].type = "APT";
+            insert_with(GnsxlsDatabaseWptPage, cursor);
+            const std::string sid =
+                active ? SidId + SidTransId + DepAptRwyId : ModSidId + ModSidTransId + TmpDepAptRwyId;
+            const std::string star = active ? StarId + StarTransId + ActApprId + ActApprTransId + DestAptRwyId
+                                            : ModStarId + ModStarTransId + ModApprId + ModApprTransId + ModDestAptRwyId;
+            if (cursor == 0) {
+                EXPECT_EQ(origin + " " + sid, "NEW ------------------");
+                EXPECT_EQ(destination, "OLD");
+            } else {
+                EXPECT_EQ(destination + " " + star, "NEW ------------------------------");
+                EXPECT_EQ(origin + " " + sid, "OLD OLDOLDOLD");
+            }
+        }
+}
+
 TEST(GnsxlsWaypoints, ADirectToNeverGoesBeforeTheOrigin) {
     const struct {
         int legs, active_leg, place;

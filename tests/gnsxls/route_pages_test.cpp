@@ -10,6 +10,7 @@
 #include "gnsxls/keys.h"
 #include "gnsxls/page_kit.h"
 #include "link/config.h"
+#include "link/state.h"
 #include "navdb/state.h"
 
 namespace corvane {
@@ -205,8 +206,13 @@ TEST(GnsxlsFpl, SelectingAStoredPlanTakesItsRunwaysAndTheConfiguredSpeeds) {
     cruise_ias_default = 300;
     descent_ias_default = 250;
     cruise_ias = descent_ias = 200;
+    lowest_total_fuel = 4000;
+    bod_pos = 1;
     press({R5, kEnter});
     EXPECT_EQ(flight_plan_last, 3);
+    EXPECT_EQ(lowest_total_fuel, 0);
+    EXPECT_EQ(bod_pos, 3);
+    EXPECT_DOUBLE_EQ(bod_lon, 2.3);
     EXPECT_EQ(gnsxls_fpl_view, kFplViewActive);
     EXPECT_EQ(DepAptRwyId, "09");
     EXPECT_EQ(DestAptRwyId + ApprRwyId, "2727");

@@ -230,6 +230,33 @@ TEST(GnsxlsFpl, ErasingAStoredPlanEmptiesItOnTheScreenAndLeavesTheActiveRoute) {
     EXPECT_EQ(listed(Route::Active), "F0,F1,F2");
 }
 
+TEST(GnsxlsFpl, EraseEmptiesTheActiveRoute) {
+    show_route(Route::Active, 4, 2);
+    press({R5, R5, kEnter});
+    EXPECT_EQ(flight_plan_last, -1);
+    EXPECT_EQ(stpos, kNoActiveLeg);
+    EXPECT_EQ(text_at(GnsxlsFplPage, 32, 280), "DEPART");
+    EXPECT_EQ(text_at(GnsxlsFplPage, 96, 40), "(nothing)");
+}
+
+// A route that does not end at airports is named after its end fixes, and one without legs NONE.
+TEST(GnsxlsFpl, ThePanelStateIsOfferedUnderTheRoutesEnds) {
+    const struct {
+        int legs;
+        const char* name;
+    } cases[] = {{3, "F0F2"}, {0, "NONENONE"}};
+    for (const auto& c : cases) {
+        show_route(Route::Active, c.legs);
+        if (!c.legs) gns::start_new_plan();
+        DepAptId = DestAptId = "------";
+        gns::gnsxls_fpl_save_panel = 0;
+        press({R4, kClear, kEnter});
+        EXPECT_EQ(gnsxls_page, GnsxlsPageId::SavePanelState);
+        EXPECT_EQ(default_panel_name, c.name);
+        EXPECT_EQ(gnsxls_entry, c.name);
+    }
+}
+
 TEST(GnsxlsFpl, ANewPlanLeavesNoBottomOfDescentBehind) {
     show_route(Route::Active, 6, 2);
     bod_pos = 5;

@@ -84,6 +84,21 @@ TEST(GnsxlsFpl, DeletesTheLegInTheSelectedRow) {
     }
 }
 
+// Under a direct-to fix outside the route, L2 types on the dashes, for the leg selected before.
+TEST(GnsxlsFpl, TheDashesUnderTheDirectToFixTakeAFixForTheLegSelectedBefore) {
+    show_route(Route::Active, 5, kDirectToSlot);
+    press({L3, L2, L2});
+    EXPECT_EQ(gnsxls_entry_mode, 0);  // a second press puts it away
+    press({L3, L2});
+    EXPECT_EQ(mod_route_stpos, 0);
+    EXPECT_EQ(gnsxls_entry_mode, 1);
+    gnsxls_key_character('Q');
+    press({kEnter});
+    EXPECT_EQ(gnsxls_page, GnsxlsPageId::PilotEnteredWpt);
+    EXPECT_EQ(pilot_wpt_name, "Q");
+    EXPECT_EQ(mod_route_stpos, 0);
+}
+
 TEST(GnsxlsFpl, ListsTheLegsAfterTheActiveOneAndTheDirectSlotAboveTheRoute) {
     const struct {
         int legs, active_leg, subpage, pages;

@@ -91,6 +91,18 @@ TEST(GnsxlsWaypoints, TheActiveLegAndAHoldStayOnTheirFix) {
     }
 }
 
+// Until a constraint is entered the VNAV target is the end of the route. OFFSET WPT leaves it alone.
+TEST(GnsxlsWaypoints, TheFirstFixAfterTheOriginBecomesTheVnavTarget) {
+    for (const CduPageFn page : {GnsxlsDatabaseWptPage, GnsxlsPilotEnteredWptPage}) {
+        fill_route(Route::Active, 1);
+        bod_pos = 0;
+        insert_with(page, 1);
+        EXPECT_EQ(bod_pos, 1);
+        insert_with(page, 2);
+        EXPECT_EQ(bod_pos, 1);
+    }
+}
+
 TEST(GnsxlsWaypoints, ADatabaseFixDissolvesTheSidAndTurnsTheSubpage) {
     for (const Route route : {Route::Active, Route::Modified}) {
         fill_route(route, 8);

@@ -227,6 +227,7 @@ TEST(GnsxlsFpl, SelectingAStoredPlanTakesItsRunwaysAndTheConfiguredSpeeds) {
     EXPECT_EQ(flight_plan_last, 3);
     EXPECT_EQ(lowest_total_fuel, 0);
     EXPECT_EQ(bod_pos, 3);
+    EXPECT_DOUBLE_EQ(bod_lat, 40);
     EXPECT_DOUBLE_EQ(bod_lon, 2.3);
     EXPECT_EQ(gnsxls_fpl_view, kFplViewActive);
     EXPECT_EQ(DepAptRwyId, "09");

@@ -91,7 +91,8 @@ TEST(GnsxlsWaypoints, TheActiveLegAndAHoldStayOnTheirFix) {
     }
 }
 
-// Until a constraint is entered the VNAV target is the end of the route. OFFSET WPT leaves it alone.
+// A route without a VNAV target takes the first fix added after the origin; a later fix leaves it there. OFFSET WPT
+// does not set it.
 TEST(GnsxlsWaypoints, TheFirstFixAfterTheOriginBecomesTheVnavTarget) {
     for (const CduPageFn page : {GnsxlsDatabaseWptPage, GnsxlsPilotEnteredWptPage}) {
         fill_route(Route::Active, 1);
@@ -146,6 +147,16 @@ TEST(GnsxlsWaypoints, AnAirportAtEitherEndBecomesTheRoutesAirport) {
                 EXPECT_EQ(origin + " " + sid, "OLD OLDOLDOLD");
             }
         }
+}
+
+// Another airport on APCH is another choice: its runway list opens with nothing of the old one chosen.
+TEST(GnsxlsWaypoints, AnAirportBroughtBackToApchForgetsTheApproachChosen) {
+    ApprRwyId = "27";
+    ApprId = "ILS27";
+    ApprTransId = "NADIR";
+    insert_with(GnsxlsDatabaseWptPage, 0, GnsxlsPageId::Apch);
+    EXPECT_EQ(ApprRwyId + ApprId + ApprTransId, "------------------");
+    EXPECT_EQ(gnsxls_line_stage[6], 2);
 }
 
 TEST(GnsxlsWaypoints, ADirectToNeverGoesBeforeTheOrigin) {

@@ -87,11 +87,13 @@ TEST(GnsxlsFpl, DeletesTheLegInTheSelectedRow) {
 // Under a direct-to fix outside the route, L2 types on the dashes, for the leg selected before.
 TEST(GnsxlsFpl, TheDashesUnderTheDirectToFixTakeAFixForTheLegSelectedBefore) {
     show_route(Route::Active, 5, kDirectToSlot);
+    FlightPlan[kDirectToSlot].ident = "DCT";
     press({L3, L2, L2});
     EXPECT_EQ(gnsxls_entry_mode, 0);  // a second press puts it away
     press({L3, L2});
     EXPECT_EQ(mod_route_stpos, 0);
     EXPECT_EQ(gnsxls_entry_mode, 1);
+    EXPECT_EQ(text_at(GnsxlsFplPage, 96, 80), "DCT");  // the entry is not shown
     gnsxls_key_character('Q');
     press({kEnter});
     EXPECT_EQ(gnsxls_page, GnsxlsPageId::PilotEnteredWpt);

@@ -159,6 +159,32 @@ TEST(GnsxlsWaypoints, AnAirportBroughtBackToApchForgetsTheApproachChosen) {
     EXPECT_EQ(gnsxls_line_stage[6], 2);
 }
 
+// ENTER on FLYOVER takes the choice and inserts the fix at once; on DIRECTION, for DIRECT, it only takes the turn.
+TEST(GnsxlsWaypoints, EnterOnTheFlyoverOrDirectionFieldTakesItsChoice) {
+    fill_route(Route::Active, 3);
+    gnsxls_flyover_text = "NO";
+    wpt_candidates[1].ident = "NEW";
+    wpt_candidates_count = gnsxls_wpt_candidate_index = gnsxls_dbwpt_subpage = 1;
+    mod_route_stpos = 1;
+    gnsxls_prev_page = GnsxlsPageId::Fpl;
+    gnsxls_page = GnsxlsPageId::DatabaseWpt;
+    ClearGnsxlsLineFlags();
+    gnsxls_line_stage[10] = 1;
+    gnsxls_entry = "YES";
+    enter_on(GnsxlsDatabaseWptPage);
+    EXPECT_EQ(gnsxls_page, GnsxlsPageId::Fpl);
+    EXPECT_EQ(FlightPlan[1].ident + format(" %d", FlightPlan[1].fly_over), "NEW 1");
+    EXPECT_EQ(gnsxls_flyover_text, "NO");
+
+    gnsxls_prev_page = GnsxlsPageId::Direct;
+    gnsxls_page = GnsxlsPageId::DatabaseWpt;
+    gnsxls_line_stage[10] = 2;
+    gnsxls_entry = "LEFT";
+    enter_on(GnsxlsDatabaseWptPage);
+    EXPECT_EQ(gnsxls_page, GnsxlsPageId::DatabaseWpt);
+    EXPECT_EQ(text_at(GnsxlsDatabaseWptPage, 320, 360), "LEFT");
+}
+
 TEST(GnsxlsWaypoints, ADirectToNeverGoesBeforeTheOrigin) {
     const struct {
         int legs, active_leg, place;

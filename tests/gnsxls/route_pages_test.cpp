@@ -3,12 +3,14 @@
 
 #include <vector>
 
+#include "drawn_texts.h"
 #include "fms/executive.h"
 #include "fms/guidance_state.h"
 #include "gnsxls/fpl_page.h"
 #include "gnsxls/keys.h"
 #include "gnsxls/page_kit.h"
 #include "link/config.h"
+#include "link/state.h"
 #include "navdb/state.h"
 
 namespace corvane {
@@ -82,6 +84,23 @@ TEST(GnsxlsFpl, DeletesTheLegInTheSelectedRow) {
     }
 }
 
+// Under a direct-to fix outside the route, L2 types on the dashes, for the leg selected before.
+TEST(GnsxlsFpl, TheDashesUnderTheDirectToFixTakeAFixForTheLegSelectedBefore) {
+    show_route(Route::Active, 5, kDirectToSlot);
+    FlightPlan[kDirectToSlot].ident = "DCT";
+    press({L3, L2, L2});
+    EXPECT_EQ(gnsxls_entry_mode, 0);  // a second press puts it away
+    press({L3, L2});
+    EXPECT_EQ(mod_route_stpos, 0);
+    EXPECT_EQ(gnsxls_entry_mode, 1);
+    EXPECT_EQ(text_at(GnsxlsFplPage, 96, 80), "DCT");  // the entry is not shown
+    gnsxls_key_character('Q');
+    press({kEnter});
+    EXPECT_EQ(gnsxls_page, GnsxlsPageId::PilotEnteredWpt);
+    EXPECT_EQ(pilot_wpt_name, "Q");
+    EXPECT_EQ(mod_route_stpos, 0);
+}
+
 TEST(GnsxlsFpl, ListsTheLegsAfterTheActiveOneAndTheDirectSlotAboveTheRoute) {
     const struct {
         int legs, active_leg, subpage, pages;
@@ -124,6 +143,65 @@ TEST(GnsxlsFpl, DeletingKeepsHoldAndDestinationAndDissolvesTheProcedure) {
     EXPECT_EQ(DestAptId, "XBRK");
 }
 
+// DEPART?, ARRIVE? and APPROACH? open their page with the list of the first choice still to be made, or with the
+// procedure's waypoints when all are made.
+TEST(GnsxlsFpl, AProcedurePromptOpensItsPageAtTheFirstChoiceLeft) {
+    constexpr const char* kNone = "------";
+    const struct {
+        std::vector<int> keys;
+        const char *airport, *runway, *procedure, *transition;
+        const char* opened;
+    } cases[] = {
+        {{L4}, "XALD", "09", "ESKEL1", kNone, "10 k7=1"},
+        {{L4}, "XALD", kNone, "ESKEL1", "FARON", "10 k6=1"},
+        {{L5}, "XBRK", "09", "LOMAX1", kNone, "11 k7=2"},
+        {{L5}, "XBRK", kNone, "LOMAX1", "KERIN", "11 k6=2"},
+        {{L5}, "XBRK", "09", "LOMAX1", "KERIN", "11 k5=1 waypoints"},
+        {{L5, L5}, kNone, kNone, kNone, kNone, "12 k6=1 editing ------"},
+        {{L5, L5}, "XBRK", "09", "ILS09", kNone, "12 k3=1 k7=1 row1"},
+        {{L5, L5}, "XBRK", "09", "ILS09", "NADIR", "12 row1 waypoints"},
+    };
+    for (const auto& c : cases) {
+        show_route(Route::Active, 2);
+        const bool departure = c.keys[0] == L4, approach = c.keys.size() == 2;
+        (departure ? DepAptId : DestAptId) = c.airport;
+        (departure ? DepAptRwyId : DestAptRwyId) = c.runway;
+        (departure ? SidId : approach ? ActApprId : StarId) = c.procedure;
+        (departure ? SidTransId : approach ? ActApprTransId : StarTransId) = c.transition;
+        gnsxls_sid_wpts_shown = gnsxls_star_wpts_shown = gnsxls_apch_wpts_shown = 0;
+        for (int key : c.keys) press({key});
+        press({kEnter});
+
+        std::string opened = format("%d", gnsxls_page);
+        for (int line = 1; line <= 10; ++line)
+            if (gns::k(line)) opened += format(" k%d=%d", line, gns::k(line));
+        if (gnsxls_proc_row) opened += format(" row%d", gnsxls_proc_row);
+        if (gnsxls_sid_wpts_shown || gnsxls_star_wpts_shown || gnsxls_apch_wpts_shown) opened += " waypoints";
+        if (gnsxls_entry_mode) opened += " editing " + gnsxls_entry;
+        EXPECT_EQ(opened, c.opened) << c.airport << " " << c.runway << " " << c.procedure << " " << c.transition;
+    }
+}
+
+// The arrival chosen for the airport deleted no longer applies.
+TEST(GnsxlsFpl, DeletingTheDestinationMakesTheAirportBeforeItTheDestination) {
+    for (const Route route : {Route::Active, Route::Modified}) {
+        show_route(route, 4);
+        route_leg(route, 2).type = route_leg(route, 3).type = "APT";
+        const bool active = route == Route::Active;
+        std::string& destination = active ? DestAptId : ModDestAptId;
+        destination = "F3";
+        for (std::string* selection : {&StarId, &StarTransId, &ActApprId, &ActApprTransId, &DestAptRwyId, &ModStarId,
+                                       &ModStarTransId, &ModApprId, &ModApprTransId, &ModDestAptRwyId})
+            *selection = "OLD";
+        press({L3, kClear, kEnter});
+        EXPECT_EQ(listed(route), "F0,F1,F2");
+        EXPECT_EQ(destination, "F2");
+        EXPECT_EQ(active ? StarId + StarTransId + ActApprId + ActApprTransId + DestAptRwyId
+                         : ModStarId + ModStarTransId + ModApprId + ModApprTransId + ModDestAptRwyId,
+                  "------------------------------");
+    }
+}
+
 TEST(GnsxlsFpl, AFullStoredPlanIsEditedWithinItsTable) {
     show_route(Route::Modified, 201);
     gnsxls_fpl_plan_subpage = 34;  // legs 198 to 200
@@ -145,13 +223,56 @@ TEST(GnsxlsFpl, SelectingAStoredPlanTakesItsRunwaysAndTheConfiguredSpeeds) {
     cruise_ias_default = 300;
     descent_ias_default = 250;
     cruise_ias = descent_ias = 200;
+    lowest_total_fuel = 4000;
+    bod_pos = 1;
     press({R5, kEnter});
     EXPECT_EQ(flight_plan_last, 3);
+    EXPECT_EQ(lowest_total_fuel, 0);
+    EXPECT_EQ(bod_pos, 3);
+    EXPECT_DOUBLE_EQ(bod_lat, 40);
+    EXPECT_DOUBLE_EQ(bod_lon, 2.3);
     EXPECT_EQ(gnsxls_fpl_view, kFplViewActive);
     EXPECT_EQ(DepAptRwyId, "09");
     EXPECT_EQ(DestAptRwyId + ApprRwyId, "2727");
     EXPECT_EQ(cruise_ias, 300);
     EXPECT_EQ(descent_ias, 250);
+}
+
+TEST(GnsxlsFpl, ErasingAStoredPlanEmptiesItOnTheScreenAndLeavesTheActiveRoute) {
+    show_route(Route::Active, 3);
+    show_route(Route::Modified, 4);
+    press({R5, R5, kEnter});
+    EXPECT_TRUE(gns::stored_plan_open());
+    EXPECT_EQ(text_at(GnsxlsFplPage, 96, 40), kEndMark);
+    EXPECT_EQ(text_at(GnsxlsFplPage, 96, 80), "(nothing)");
+    EXPECT_EQ(listed(Route::Active), "F0,F1,F2");
+}
+
+TEST(GnsxlsFpl, EraseEmptiesTheActiveRoute) {
+    show_route(Route::Active, 4, 2);
+    press({R5, R5, kEnter});
+    EXPECT_EQ(flight_plan_last, -1);
+    EXPECT_EQ(stpos, kNoActiveLeg);
+    EXPECT_EQ(text_at(GnsxlsFplPage, 32, 280), "DEPART");
+    EXPECT_EQ(text_at(GnsxlsFplPage, 96, 40), "(nothing)");
+}
+
+// A route that does not end at airports is named after its end fixes, and one without legs NONE.
+TEST(GnsxlsFpl, ThePanelStateIsOfferedUnderTheRoutesEnds) {
+    const struct {
+        int legs;
+        const char* name;
+    } cases[] = {{3, "F0F2"}, {0, "NONENONE"}};
+    for (const auto& c : cases) {
+        show_route(Route::Active, c.legs);
+        if (!c.legs) gns::start_new_plan();
+        DepAptId = DestAptId = "------";
+        gns::gnsxls_fpl_save_panel = 0;
+        press({R4, kClear, kEnter});
+        EXPECT_EQ(gnsxls_page, GnsxlsPageId::SavePanelState);
+        EXPECT_EQ(default_panel_name, c.name);
+        EXPECT_EQ(gnsxls_entry, c.name);
+    }
 }
 
 TEST(GnsxlsFpl, ANewPlanLeavesNoBottomOfDescentBehind) {

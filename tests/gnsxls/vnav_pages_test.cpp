@@ -100,7 +100,8 @@ TEST(GnsxlsVnav, DescendingToALegShowsTheCrossingAltitudeTheRateNeededAndTheDevi
     EXPECT_EQ(text_at(GnsxlsVnavPage, 340, 320), "1000");
 }
 
-// 384 NM to the target at 240 kt take 96 minutes; with the FPL page's time column on ETA, at 23:40 UTC, that is 01:16.
+// 384 NM to the target at 240 kt take 96 minutes; with the FPL page's time column on ETA, at 23:40 UTC, that is 01:16,
+// and 120 NM, 30 minutes, reach 24:10.
 TEST(GnsxlsVnav, TheDataPagesTimeFollowsTheFplTimeColumn) {
     static GaugeServices clock{};  // a host of which only the UTC clock is read
     clock.read_token = [](ModuleVar* read) {
@@ -109,10 +110,17 @@ TEST(GnsxlsVnav, TheDataPagesTimeFollowsTheFplTimeColumn) {
     clock.evaluate = [](const char*, double*, int32_t*, const char**) -> int32_t { return 0; };
     ImportTable.entries[0].services = &clock;
     fly_vnav_route();
-    vnav_target_dist = 384;
-    for (const auto& [column, shown] : {std::pair{kFplColumnEte, "01:36"}, {kFplColumnEta, "01:16"}}) {
-        gnsxls_fpl_column = column;
-        EXPECT_EQ(text_at(GnsxlsVnavDataPage, 360, 320), shown);
+    const struct {
+        int column;
+        double distance;
+        const char* shown;
+    } cases[] = {{kFplColumnEte, 384, "01:36"},
+                 {kFplColumnEta, 384, "01:16"},
+                 {kFplColumnEta, 120, "24:10"}};  // the hour after midnight is 24 until the hour is past it
+    for (const auto& c : cases) {
+        gnsxls_fpl_column = c.column;
+        vnav_target_dist = c.distance;
+        EXPECT_EQ(text_at(GnsxlsVnavDataPage, 360, 320), c.shown);
     }
     ImportTable.entries[0].services = nullptr;
 }

@@ -91,6 +91,19 @@ TEST(GnsxlsWaypoints, TheActiveLegAndAHoldStayOnTheirFix) {
     }
 }
 
+// A route without a VNAV target takes the first fix added after the origin; a later fix leaves it there. OFFSET WPT
+// does not set it.
+TEST(GnsxlsWaypoints, TheFirstFixAfterTheOriginBecomesTheVnavTarget) {
+    for (const CduPageFn page : {GnsxlsDatabaseWptPage, GnsxlsPilotEnteredWptPage}) {
+        fill_route(Route::Active, 1);
+        bod_pos = 0;
+        insert_with(page, 1);
+        EXPECT_EQ(bod_pos, 1);
+        insert_with(page, 2);
+        EXPECT_EQ(bod_pos, 1);
+    }
+}
+
 TEST(GnsxlsWaypoints, ADatabaseFixDissolvesTheSidAndTurnsTheSubpage) {
     for (const Route route : {Route::Active, Route::Modified}) {
         fill_route(route, 8);
@@ -104,6 +117,72 @@ TEST(GnsxlsWaypoints, ADatabaseFixDissolvesTheSidAndTurnsTheSubpage) {
         EXPECT_EQ(gns::selected_fpl_row(), 1);
         EXPECT_EQ(gnsxls_entry, "F5");
     }
+}
+
+// The procedures chosen for the airport it replaces no longer apply.
+TEST(GnsxlsWaypoints, AnAirportAtEitherEndBecomesTheRoutesAirport) {
+    for (const Route route : {Route::Active, Route::Modified})
+        for (const int cursor : {0, 3}) {
+            fill_route(route, 3);
+            const bool active = route == Route::Active;
+            std::string& origin = active ? DepAptId : ModDepAptId;
+            std::string& destination = active ? DestAptId : ModDestAptId;
+            for (std::string* selection :
+                 {&DepAptId,    &SidId,          &SidTransId,    &DepAptRwyId,    &DestAptId,
+                  &StarId,      &StarTransId,    &ActApprId,     &ActApprTransId, &DestAptRwyId,
+                  &ModDepAptId, &ModSidId,       &ModSidTransId, &TmpDepAptRwyId, &ModDestAptId,
+                  &ModStarId,   &ModStarTransId, &ModApprId,     &ModApprTransId, &ModDestAptRwyId})
+                *selection = "OLD";
+            wpt_candidates[1].type = "APT";
+            insert_with(GnsxlsDatabaseWptPage, cursor);
+            const std::string sid =
+                active ? SidId + SidTransId + DepAptRwyId : ModSidId + ModSidTransId + TmpDepAptRwyId;
+            const std::string star = active ? StarId + StarTransId + ActApprId + ActApprTransId + DestAptRwyId
+                                            : ModStarId + ModStarTransId + ModApprId + ModApprTransId + ModDestAptRwyId;
+            if (cursor == 0) {
+                EXPECT_EQ(origin + " " + sid, "NEW ------------------");
+                EXPECT_EQ(destination, "OLD");
+            } else {
+                EXPECT_EQ(destination + " " + star, "NEW ------------------------------");
+                EXPECT_EQ(origin + " " + sid, "OLD OLDOLDOLD");
+            }
+        }
+}
+
+// Another airport on APCH is another choice: its runway list opens with nothing of the old one chosen.
+TEST(GnsxlsWaypoints, AnAirportBroughtBackToApchForgetsTheApproachChosen) {
+    ApprRwyId = "27";
+    ApprId = "ILS27";
+    ApprTransId = "NADIR";
+    insert_with(GnsxlsDatabaseWptPage, 0, GnsxlsPageId::Apch);
+    EXPECT_EQ(ApprRwyId + ApprId + ApprTransId, "------------------");
+    EXPECT_EQ(gnsxls_line_stage[6], 2);
+}
+
+// ENTER on FLYOVER takes the choice and inserts the fix at once; on DIRECTION, for DIRECT, it only takes the turn.
+TEST(GnsxlsWaypoints, EnterOnTheFlyoverOrDirectionFieldTakesItsChoice) {
+    fill_route(Route::Active, 3);
+    gnsxls_flyover_text = "NO";
+    wpt_candidates[1].ident = "NEW";
+    wpt_candidates_count = gnsxls_wpt_candidate_index = gnsxls_dbwpt_subpage = 1;
+    mod_route_stpos = 1;
+    gnsxls_prev_page = GnsxlsPageId::Fpl;
+    gnsxls_page = GnsxlsPageId::DatabaseWpt;
+    ClearGnsxlsLineFlags();
+    gnsxls_line_stage[10] = 1;
+    gnsxls_entry = "YES";
+    enter_on(GnsxlsDatabaseWptPage);
+    EXPECT_EQ(gnsxls_page, GnsxlsPageId::Fpl);
+    EXPECT_EQ(FlightPlan[1].ident + format(" %d", FlightPlan[1].fly_over), "NEW 1");
+    EXPECT_EQ(gnsxls_flyover_text, "NO");
+
+    gnsxls_prev_page = GnsxlsPageId::Direct;
+    gnsxls_page = GnsxlsPageId::DatabaseWpt;
+    gnsxls_line_stage[10] = 2;
+    gnsxls_entry = "LEFT";
+    enter_on(GnsxlsDatabaseWptPage);
+    EXPECT_EQ(gnsxls_page, GnsxlsPageId::DatabaseWpt);
+    EXPECT_EQ(text_at(GnsxlsDatabaseWptPage, 320, 360), "LEFT");
 }
 
 TEST(GnsxlsWaypoints, ADirectToNeverGoesBeforeTheOrigin) {

@@ -107,11 +107,8 @@ void InsertAirwayLegs() {
         InsertFixesUpToExit(Route::Active);
         FollowActiveLeg();
         CommitHoldLegIndex();
-    } else if (airway_entry_index == airway_exit_index) {
-        RouteLeg leg = AirwayLeg(Route::Modified, airway_exit_index);
-        leg.Restr = -999;
-        InsertAtCursor(Route::Modified, mod_route_stpos + 1, leg);
-    } else {
+    } else if (airway_entry_index != airway_exit_index) {
+        // An exit at the entry fix adds nothing: that fix is in the route already.
         if (mod_route.has(mod_route_stpos) && mod_route[mod_route_stpos].ident == kEndMark) --mod_route_stpos;
         InsertFixesUpToExit(Route::Modified);
     }

@@ -13,7 +13,7 @@ void rte_enter_destination();
 void rte_enter_company_route();
 void rte_enter_runway();
 
-// The line keys beside a row. The lines differ in how they give an airway from a route file a new exit.
+// The line keys beside a row. The lines differ in whether a refused new exit for an airway row stays in the scratchpad.
 enum class AirwayExitRule { ReplaceRow, TrimLegs };
 void rte_via_key(int row, int first_row_for_airway);
 void rte_to_key(int row, AirwayExitRule rule);

@@ -92,24 +92,26 @@ void end_pending_airway(int row) {
     if (choose_exit()) fly_airway_to_exit(row);
 }
 
-void trim_airway_legs(int row) {
-    const RouteViaRow airway = rte_row(row);
-    LookupAirway("#" + airway.via);
-    airway_entry_index = FindCandidateIndex(airway.to);
-    if (!choose_exit()) return;
-    RemoveAirwayLegs(row - 1, airway.via);
-    fly_airway_to_exit(row);
+// Legs inserted from an airway carry its name and no procedure tag; a route file may tag them "AWY".
+bool is_airway_row(const RouteViaRow& row) {
+    return row.kind == "AWY" || (row.kind.empty() && row.via != "DIRECT" && !row.via.empty());
 }
 
-void replace_airway_row(int row) {
-    const bool joins = look_up_airway_at(FindOrInitRoute(row), rte_row(row).via);
-    airway_exit_index = joins ? FindCandidateIndex(gnlu_scratchpad) : 0;
-    if (airway_exit_index == 0) return gnlu_invalid_entry();
-    RemoveProcedureLegs(row);
-    mod_route_stpos = FindOrInitRoute(row);
-    InsertThenLeg(mod_route_stpos);  // the airway goes in behind it
+// The airway is flown again from the fix where the route joins it, so that the fixes before the old exit stay. The
+// second line of the first sheet also clears a refused exit from the scratchpad.
+void change_airway_exit(int row, AirwayExitRule rule) {
+    const RouteViaRow airway = rte_row(row);
+    const int join = row > 1 ? FindOrInitRoute(row - 1) : 0;
+    look_up_airway_at(join, airway.via);
+    if (rule == AirwayExitRule::TrimLegs) {
+        if (!choose_exit()) return;
+    } else {
+        airway_exit_index = airway_entry_index > 0 ? FindCandidateIndex(gnlu_scratchpad) : 0;
+        if (airway_exit_index == 0 || airway_exit_index == airway_entry_index) return gnlu_invalid_entry();
+    }
+    RemoveAirwayLegs(join, airway.via);
+    mod_route_stpos = join;
     insert_airway();
-    RemoveThenLegs();
     finish_entry();
 }
 
@@ -152,12 +154,10 @@ void rte_to_key(int row, AirwayExitRule rule) {
 
     if (rte_row(row).to == "THEN") {
         end_pending_airway(row);
-    } else if (rte_row(row).kind != "AWY") {
-        enter_fix(row);
-    } else if (rule == AirwayExitRule::TrimLegs) {
-        trim_airway_legs(row);
+    } else if (is_airway_row(rte_row(row))) {
+        change_airway_exit(row, rule);
     } else {
-        replace_airway_row(row);
+        enter_fix(row);
     }
 }
 

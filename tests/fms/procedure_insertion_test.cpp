@@ -232,6 +232,8 @@ TEST(AirwayLegs, AreFlownEitherWayAndRemovedAsOneRow) {
     Airway(1, 1, 3);
     Airway(1, 1, 0);
     EXPECT_EQ(Modified(), "ORIG S Q R B#1 DEST");
+    Airway(3, 3, 3);  // left where it is joined, it adds nothing
+    EXPECT_EQ(Modified(), "ORIG S Q R B#1 DEST");
     EXPECT_EQ(mod_route[2].type + mod_route[3].type, "II");
     RemoveAirwayLegs(1, "J1");
     EXPECT_EQ(Modified(), "ORIG S B#1 DEST");

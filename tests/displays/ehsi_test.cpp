@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "autoflight/state.h"
 #include "cockpit/efis_selectors.h"
@@ -14,6 +15,8 @@
 #include "fms/samples.h"
 #include "gnlu/state.h"
 #include "link/config.h"
+#include "link/state.h"
+#include "platform/host.h"
 
 namespace corvane {
 namespace {
@@ -190,6 +193,54 @@ TEST_F(Ehsi, ExtendedRunwayCentreLineFollowsTheTrueHeading) {
         .ident = "08", .lat = 0, .lon = 10.1, .length_ft = 10560, .heading = 80};
     Redraw();
     EXPECT_TRUE(HasLine(kSymbolWhite, {0, -37}, {0, -127}));
+    EXPECT_FALSE(HasText("08"));
+
+    // The arrival runway's identifier stands 18 NM out on the approach, 7 degrees off its line: behind C, 0.4 NM
+    // short of the threshold, on a course of 277, which puts it 12.3 NM behind the aircraft and 2.2 NM left.
+    destination_airport().runways[fms_dest_rwy_pos = 1] = departure_airport().runways[1];
+    ShowExtDestCtrlineRwyId = 1;
+    Redraw();
+    EXPECT_TRUE(HasText("08", kSymbolWhite, {-5 * 2.19 - 4, 5 * 12.27}));
+}
+
+// The course block names the course's source, and the distance to the fix or the station, left-aligned in four
+// places. Crossed receivers read NAV 2's DME, which is silent here.
+TEST_F(Ehsi, CourseBlockNamesItsSourceAndDistance) {
+    wpt_dist = 5.27, dme1_distance_sampled = 7.46;
+    const struct {
+        int mode, knob;
+        const char *label, *distance, *source;
+        Color color, source_color;
+    } cases[] = {{kCourseFms, 0, "DIST", "5.3 ", "LNAV1", kSymbolWhite, kSymbolWhite},
+                 {kCourseVorLoc, 0, "DME1", "7.5 ", "VOR1", kMapGreen, kMapGreen},
+                 {kCourseVorLoc, 1, "DME1", "7.5 ", "GPS1", kMapGreen, kSymbolMagenta},
+                 {kCourseVorLoc, 2, "DME2", "----", "VOR2", kMapGreen, kMapGreen}};
+    for (const auto& c : cases) {
+        ehsi_crs_mode = c.mode, split_knob_pos = c.knob;
+        Redraw();
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.knob);
+        EXPECT_TRUE(HasText(c.label, c.color, {20 - 165, 20 - 240}));
+        EXPECT_TRUE(HasText(c.distance, c.color, {20 - 165, 35 - 240}));
+        EXPECT_TRUE(HasText(c.source, c.source_color, {280 - 165, 20 - 240}));
+    }
+}
+
+// The unit's message alert is the later series' alone; the selected heading and the plan's north arrow are always
+// there.
+TEST_F(Ehsi, MessageAlertSelectedHeadingAndNorthArrow) {
+    gnlu_scratchpad_msg = "NOT IN DATABASE";
+    hdg_window_val = 5;
+    ehsi_mode = kEhsiPlan;
+    for (const int series : {0, 1}) {
+        classic_series = series;
+        Redraw();
+        EXPECT_EQ(HasText("MSG", kSymbolYellow, {60 - 165, 35 - 240}), series == 0) << series;
+        EXPECT_TRUE(HasText("005\xB0", kSymbolCyan, {20 - 165, 50 - 240})) << series;
+        EXPECT_TRUE(HasText("N", kSymbolWhite, {295 - 165, 160 - 240})) << series;
+    }
+    ehsi_mode = kEhsiMap;
+    Redraw();
+    EXPECT_FALSE(HasText("N"));
 }
 
 // Crossed receivers swap which VOR each second-course setting names.
@@ -207,6 +258,57 @@ TEST_F(Ehsi, SecondCourseSourceNamesTheReceiverThatCarriesIt) {
         Redraw();
         EXPECT_TRUE(HasText(c.name, kSymbolCyan, {280 - 165, 35 - 240})) << c.source << " " << c.knob;
     }
+}
+
+// The rose stands 85 units above the map's centre. A course of 180 with the nose on 090 turns a pointer a quarter
+// turn right, so its head lies on the right: (0, -55) becomes (55, 0). A full-scale deviation is 40 units.
+constexpr double kRose = -85;
+
+// Only the receiver named by the selector and the split knob gives a second course on the rose.
+TEST_F(Ehsi, TheRoseShowsNavTwosCourseWhileTheReceiversAreCrossed) {
+    static std::map<Token, double> tokens;
+    static GaugeServices host{};
+    host.read_token = [](ModuleVar* read) { read->value.number = tokens[read->token]; };
+    host.is_window_visible = [](uint32_t) -> int32_t { return 0; };
+    ImportTable.entries[0].services = &host;
+    tokens[Token::Nav2Signal] = 1;
+    ehsi_mode = kEhsiFullCompass;
+    ehsi_nav_source = kSecondCourseNav2;
+    vor1_obs_sampled = 90, vor1_needle_sampled = -127;
+    vor2_obs_sampled = 180, vor2_needle_sampled = 127;  // full scale: the bar 40 units off the course
+    for (const int knob : {0, 2}) {
+        split_knob_pos = knob;
+        Redraw();
+        EXPECT_EQ(HasLine(kSymbolCyan, {55, kRose}, {85, kRose}), knob == 2) << knob;
+        EXPECT_EQ(HasLine(kSymbolCyan, {35, kRose + 39}, {35, kRose + 41}), knob == 2) << knob;
+    }
+}
+
+// Seven miles right of the leg, beyond full scale, the FMS bar stands 40 units to the left of the course.
+TEST_F(Ehsi, TheRoseShowsTheFmsCourseAndTheBearingToTheActiveFix) {
+    equator::FlyRoute("XAAA ONE XBBB");
+    ActWpt[0] = {"XAAA", 0, 10, "ONE", 0, 11};
+    ehsi_mode = kEhsiFullCompass;
+    ehsi_nav_source = kSecondCourseFms;
+    ehsi_brg_ptr = kBearingWaypoint;
+    wpt_crs = 180;
+    aircraft::lat = -7.0 / 60;
+    Redraw();
+    EXPECT_TRUE(HasLine(kSymbolCyan, {55, kRose}, {85, kRose}));
+    EXPECT_TRUE(HasLine(kSymbolCyan, {35, kRose - 41}, {35, kRose - 39}));
+    EXPECT_TRUE(HasLine(kMapGreen, {55, kRose}, {85, kRose}));
+    EXPECT_TRUE(HasText("WPT", kMapGreen, {35 - 165, 250 - 240}));
+}
+
+// A VOR 1 degree ahead, 37.5 units, and an NDB half as far: each symbol starts 3 units left of the station and
+// 4 above it, the VOR with its right-hand vane (up and right), the NDB with its flat top.
+TEST_F(Ehsi, NavaidsAreDrawnWithTheirOwnSymbols) {
+    ehsi_show_navaids = 1;
+    navaid_table[1] = equator::Item("XVOR", 0, 11, "V");
+    navaid_table[navaid_count = 2] = equator::Item("XNDB", 0, 10.5, "N");
+    Redraw();
+    EXPECT_TRUE(HasLine(kSymbolCyan, {-3, -41.5}, {0, -44.5}));
+    EXPECT_TRUE(HasLine(kSymbolCyan, {-3, -22.75}, {1, -22.75}));
 }
 
 // The tops of climb and descent are marked on the map until they are passed. The top of descent lies 10 NM ahead,

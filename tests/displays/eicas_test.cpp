@@ -10,6 +10,7 @@
 #include "displays/render.h"
 #include "displays/state.h"
 #include "link/config.h"
+#include "platform/host.h"
 
 namespace corvane {
 namespace {
@@ -85,6 +86,20 @@ TEST(Eicas, FuelUsedIsShownPerEngine) {
     redraw(2);
     EXPECT_TRUE(shown_at(" 30", 57, 362));
     EXPECT_TRUE(shown_at(" 40", 157, 362));
+}
+
+// The temperature dials read in tens of degrees: 652 C, which the host gives in degrees Rankine, shows 65 with the
+// tenths drum on 2. Its whole part stands 4 units further right than on the N1 dials.
+TEST(Eicas, TemperatureReadsInTensOfDegrees) {
+    static GaugeServices host{};
+    host.read_token = [](ModuleVar* read) {
+        read->value.number = read->token == Token::Engine1Egt ? 652 * 1.8 + 491.69 : 0;
+    };
+    ImportTable.entries[0].services = &host;
+    emer_dc_powered = 1;
+    redraw();
+    EXPECT_TRUE(shown_at(" 65", 57, 202));
+    EXPECT_TRUE(shown_at("2", 83, 202));
 }
 
 }  // namespace

@@ -264,6 +264,25 @@ TEST_F(Ehsi, SecondCourseSourceNamesTheReceiverThatCarriesIt) {
 // turn right, so its head lies on the right: (0, -55) becomes (55, 0). A full-scale deviation is 40 units.
 constexpr double kRose = -85;
 
+// With the nose on 090, a selected heading of 120 turns its marker 30 degrees right, and a track of 100 the track
+// diamond 10 degrees: a point (x, y) goes to (x cos a - y sin a, x sin a + y cos a).
+TEST_F(Ehsi, HeadingMarkerAndTrackDiamondTurnWithTheirOwnValues) {
+    hdg_window_val = 120, trk_mag = 100;
+    const struct {
+        int mode;
+        double centre;
+        PointF marker[2], diamond[2];
+    } cases[] = {{kEhsiFullCompass, kRose, {{51, -88.33}, {57.96, -92.4}}, {{17.36, -98.48}, {19.28, -92.05}}},
+                 {kEhsiArc, 0, {{100, -173.21}, {107.83, -176.77}}, {{34.73, -196.96}, {36.64, -190.53}}}};
+    for (const auto& c : cases) {
+        ehsi_mode = c.mode;
+        Redraw();
+        const auto at = [&](PointF p) { return PointF{p.x, p.y + c.centre}; };
+        EXPECT_TRUE(HasLine(kSymbolCyan, at(c.marker[0]), at(c.marker[1]))) << c.mode;
+        EXPECT_TRUE(HasLine(kMapGreen, at(c.diamond[0]), at(c.diamond[1]))) << c.mode;
+    }
+}
+
 // Only the receiver named by the selector and the split knob gives a second course on the rose.
 TEST_F(Ehsi, TheRoseShowsNavTwosCourseWhileTheReceiversAreCrossed) {
     static std::map<Token, double> tokens;

@@ -264,6 +264,24 @@ TEST_F(Ehsi, SecondCourseSourceNamesTheReceiverThatCarriesIt) {
 // turn right, so its head lies on the right: (0, -55) becomes (55, 0). A full-scale deviation is 40 units.
 constexpr double kRose = -85;
 
+// The rose's labels are tens of degrees, 090 reading 09; turned with the card, north's stands upright 80 units up,
+// east's on the right and west's on the left. The arc shows only the card within 65 degrees of the nose.
+TEST_F(Ehsi, RoseLabelsAndTheArcsSector) {
+    aircraft::hdg = 0;
+    ehsi_mode = kEhsiFullCompass;
+    Redraw();
+    EXPECT_TRUE(HasText("0", kSymbolWhite, {-6, kRose - 80}));
+    EXPECT_TRUE(HasText("09", kSymbolWhite, {80, kRose - 8}));
+    EXPECT_TRUE(HasText("27", kSymbolWhite, {-80, kRose + 7}));
+    EXPECT_FALSE(HasText("9"));
+
+    aircraft::hdg = 350;
+    ehsi_mode = kEhsiArc;
+    Redraw();
+    EXPECT_TRUE(HasText("30") && HasText("3"));
+    EXPECT_FALSE(HasText("27") || HasText("6"));
+}
+
 // With the nose on 090, a selected heading of 120 turns its marker 30 degrees right, and a track of 100 the track
 // diamond 10 degrees: a point (x, y) goes to (x cos a - y sin a, x sin a + y cos a).
 TEST_F(Ehsi, HeadingMarkerAndTrackDiamondTurnWithTheirOwnValues) {

@@ -10,6 +10,7 @@
 #include "displays/render.h"
 #include "displays/state.h"
 #include "link/config.h"
+#include "link/state.h"
 #include "platform/host.h"
 
 namespace corvane {
@@ -74,6 +75,13 @@ TEST(Eicas, EachColumnShowsItsOwnEnginesReference) {
     redraw(2);
     EXPECT_TRUE(shown_at("M91.5", 50, 46));
     EXPECT_TRUE(shown_at(" 95.2", 164, 46));
+
+    // The classic series marks no reference of its own, and takes the common one from the systems model.
+    classic_series = 1;
+    kv_n1_ref = 93.4;
+    redraw(2);
+    EXPECT_TRUE(shown_at(" 91.5", 50, 46));
+    EXPECT_TRUE(shown_at(" 93.4", 164, 46));
 }
 
 // While the fuel-used button's timer runs, each flow dial shows its own engine's fuel used in hundreds of pounds:

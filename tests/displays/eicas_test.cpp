@@ -97,17 +97,27 @@ TEST(Eicas, FuelUsedIsShownPerEngine) {
 }
 
 // The temperature dials read in tens of degrees: 652 C, which the host gives in degrees Rankine, shows 65 with the
-// tenths drum on 2. Its whole part stands 4 units further right than on the N1 dials.
-TEST(Eicas, TemperatureReadsInTensOfDegrees) {
+// tenths drum on 2. The flow dials read in hundreds: 2350 lb/h shows 23 and 5, or, as 1065.9 kg/h, 10 and 6, the
+// drum moved down by 1.5 units for each hundredth. Their whole parts stand 4 units further right than on the N1 dials.
+TEST(Eicas, TemperatureAndFlowReadTheirOwnUnits) {
     static GaugeServices host{};
     host.read_token = [](ModuleVar* read) {
-        read->value.number = read->token == Token::Engine1Egt ? 652 * 1.8 + 491.69 : 0;
+        read->value.number = read->token == Token::Engine1Egt        ? 652 * 1.8 + 491.69
+                             : read->token == Token::Engine2FuelFlow ? 2350
+                                                                     : 0;
     };
     ImportTable.entries[0].services = &host;
-    emer_dc_powered = 1;
+    emer_dc_powered = ess_dc_powered = 1;
+    WeightUnit = "LBS";
     redraw();
     EXPECT_TRUE(shown_at(" 65", 57, 202));
     EXPECT_TRUE(shown_at("2", 83, 202));
+    EXPECT_TRUE(shown_at(" 23", 157, 362));
+    EXPECT_TRUE(shown_at("5", 183, 362));
+    WeightUnit = "KGS";
+    redraw();
+    EXPECT_TRUE(shown_at(" 10", 157, 362));
+    EXPECT_TRUE(shown_at("6", 183, 371));
 }
 
 }  // namespace

@@ -361,6 +361,12 @@ TEST_F(Ehsi, TopOfDescentIsMarkedUntilTheDescentBegins) {
         EXPECT_EQ(HasText("T/D", kMapGreen, {8, -13.25}), begun == 0) << begun;
         EXPECT_FALSE(HasText("T/C"));
     }
+
+    // Before it is passed, a top of climb 20 NM ahead.
+    toc = 0;
+    toc_lat = 0, toc_lon = 10 + 20.0 / 60;
+    Redraw();
+    EXPECT_TRUE(HasText("T/C", kMapGreen, {8, -12.5 - 7}));
 }
 
 TEST_F(Ehsi, TheTubeStandsOnBlack) {

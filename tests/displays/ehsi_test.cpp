@@ -337,6 +337,19 @@ TEST_F(Ehsi, TheRoseShowsTheFmsCourseAndTheBearingToTheActiveFix) {
     EXPECT_TRUE(HasText("WPT", kMapGreen, {35 - 165, 250 - 240}));
 }
 
+// The ADF needle gives the station's bearing from the nose, here off the right wing, once its signal is above 1.
+TEST_F(Ehsi, TheAdfBearingPointerWantsASignalAboveOne) {
+    ehsi_mode = kEhsiFullCompass;
+    ehsi_brg_ptr = kBearingAdf;
+    adf_needle_sampled = 90;
+    for (const double signal : {1.0, 1.01}) {
+        adf_signal_sampled = signal;
+        Redraw();
+        EXPECT_EQ(HasLine(kMapGreen, {55, kRose}, {85, kRose}), signal > 1) << signal;
+        EXPECT_TRUE(HasText("ADF", kMapGreen, {35 - 165, 250 - 240})) << signal;
+    }
+}
+
 // A VOR 1 degree ahead, 37.5 units, and an NDB half as far: each symbol starts 3 units left of the station and
 // 4 above it, the VOR with its right-hand vane (up and right), the NDB with its flat top.
 TEST_F(Ehsi, NavaidsAreDrawnWithTheirOwnSymbols) {

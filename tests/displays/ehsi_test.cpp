@@ -301,8 +301,9 @@ TEST_F(Ehsi, HeadingMarkerAndTrackDiamondTurnWithTheirOwnValues) {
     }
 }
 
-// Only the receiver named by the selector and the split knob gives a second course on the rose.
-TEST_F(Ehsi, TheRoseShowsNavTwosCourseWhileTheReceiversAreCrossed) {
+// Only the receiver named by the selector and the split knob gives a second course on the rose. The arc shows
+// either receiver's, its head (0, -130), (5, -120) turned with that receiver's course.
+TEST_F(Ehsi, SecondRadioCourseFollowsItsReceiver) {
     static std::map<Token, double> tokens;
     static GaugeServices host{};
     host.read_token = [](ModuleVar* read) { read->value.number = tokens[read->token]; };
@@ -318,6 +319,16 @@ TEST_F(Ehsi, TheRoseShowsNavTwosCourseWhileTheReceiversAreCrossed) {
         Redraw();
         EXPECT_EQ(HasLine(kSymbolCyan, {55, kRose}, {85, kRose}), knob == 2) << knob;
         EXPECT_EQ(HasLine(kSymbolCyan, {35, kRose + 39}, {35, kRose + 41}), knob == 2) << knob;
+    }
+
+    tokens[Token::Nav1Signal] = 1;
+    ehsi_mode = kEhsiArc;
+    split_knob_pos = 0;
+    for (const int source : {kSecondCourseNav1, kSecondCourseNav2}) {
+        ehsi_nav_source = source;
+        Redraw();
+        EXPECT_EQ(HasLine(kSymbolCyan, {0, -130}, {5, -120}), source == kSecondCourseNav1) << source;
+        EXPECT_EQ(HasLine(kSymbolCyan, {130, 0}, {120, 5}), source == kSecondCourseNav2) << source;
     }
 }
 

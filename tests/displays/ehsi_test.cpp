@@ -141,6 +141,21 @@ TEST_F(Ehsi, FmsPointersTurnWithTheCourseAndShowTheTrackOnTheCorrectSide) {
     Redraw();
     EXPECT_TRUE(HasLine(kSymbolWhite, {-40, -100}, {-40, 130}));
     EXPECT_TRUE(HasLine(kSymbolCyan, {0, -130}, {5, -120}));
+
+    // Without an active leg the arc keeps its course pointer, straight up and centred, and loses the second one;
+    // the rose, 85 units higher, loses both.
+    stpos = kNoActiveLeg;
+    wpt_crs = 135;
+    Redraw();
+    EXPECT_TRUE(HasLine(kSymbolWhite, {0, -100}, {0, 130}));
+    EXPECT_FALSE(HasLine(kSymbolCyan, {0, -130}, {5, -120}));
+    ehsi_mode = kEhsiFullCompass;
+    Redraw();
+    EXPECT_FALSE(std::ranges::any_of(marks, [](const Mark& m) {  // the pointer's head, its tip 65 units out
+        return m.color == kSymbolWhite && m.points.size() == 3 &&
+               std::abs(std::hypot(m.points[0].x - 165, m.points[0].y - 155) - 65) < 1;
+    }));
+    EXPECT_FALSE(std::ranges::any_of(marks, [](const Mark& m) { return m.color == kSymbolCyan && m.size == 2; }));
 }
 
 TEST_F(Ehsi, NearListsAreRebuiltOnlyAfterFiftyMiles) {

@@ -240,6 +240,22 @@ TEST_F(Ehsi, CourseBlockNamesItsSourceAndDistance) {
     }
 }
 
+// The data field's label stands at (270, 243) and its value, in three places, at (280, 258).
+TEST_F(Ehsi, DataFieldShowsGroundSpeedAndDistanceToTheFix) {
+    fms_ground_speed = 245.4, wpt_dist = 5.27;
+    const auto shows = [](const char* label, const char* value) {
+        Redraw();
+        return HasText(label, kSymbolWhite, {270 - 165, 243 - 240}) && HasText(value, kSymbolWhite, {115, 18});
+    };
+    ehsi_data_select = kDataGroundSpeed;
+    EXPECT_TRUE(shows("GSPD", "245"));
+    ehsi_data_select = kDataDistance;
+    EXPECT_TRUE(shows("DIST", "---"));
+    equator::FlyRoute("XAAA ONE XBBB");
+    wpt_dist = 5.27;
+    EXPECT_TRUE(shows("DIST", "  5"));
+}
+
 // The unit's message alert is the later series' alone; the selected heading and the plan's north arrow are always
 // there.
 TEST_F(Ehsi, MessageAlertSelectedHeadingAndNorthArrow) {

@@ -103,6 +103,7 @@ TEST(Eicas, TemperatureAndFlowReadTheirOwnUnits) {
     static GaugeServices host{};
     host.read_token = [](ModuleVar* read) {
         read->value.number = read->token == Token::Engine1Egt        ? 652 * 1.8 + 491.69
+                             : read->token == Token::Engine1Tgt      ? 703 * 1.8 + 491.69
                              : read->token == Token::Engine2FuelFlow ? 2350
                                                                      : 0;
     };
@@ -118,6 +119,12 @@ TEST(Eicas, TemperatureAndFlowReadTheirOwnUnits) {
     redraw();
     EXPECT_TRUE(shown_at(" 10", 157, 362));
     EXPECT_TRUE(shown_at("6", 183, 371));
+
+    // The classic series reads the turbine gas temperature.
+    classic_series = 1;
+    redraw();
+    EXPECT_TRUE(shown_at(" 70", 57, 202));
+    EXPECT_TRUE(shown_at("3", 83, 202));
 }
 
 }  // namespace

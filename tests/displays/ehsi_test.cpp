@@ -363,6 +363,31 @@ TEST_F(Ehsi, SecondRadioCourseFollowsItsReceiver) {
     }
 }
 
+// On the arc the glideslope scale is centred 65 units up: a full fly-down of 127 puts its box's top at
+// 127 / 2.54 - 65 - 3 = -18. The scale stays when the inertial reference is lost; the localizer's pointer goes.
+TEST_F(Ehsi, TheArcKeepsItsGlideslopeWithoutTheInertialReference) {
+    static std::map<Token, double> tokens{{Token::Nav1Signal, 1},
+                                          {Token::Nav1Code, 0xC0},  // a localizer with a glideslope
+                                          {Token::HsiHasLocalizer, 1},
+                                          {Token::Nav1GlideslopeNeedle, 127}};
+    static GaugeServices host{};
+    host.read_token = [](ModuleVar* read) {
+        read->value.number = tokens[read->token];
+        read->value.word = static_cast<uint32_t>(tokens[read->token]);
+    };
+    host.is_window_visible = [](uint32_t) -> int32_t { return 0; };
+    ImportTable.entries[0].services = &host;
+    ehsi_mode = kEhsiArc;
+    ehsi_crs_mode = kCourseVorLoc;
+    vor1_obs_sampled = 90;
+    for (const int aligned : {1, 0}) {
+        irs1 = aligned;
+        Redraw();
+        EXPECT_TRUE(HasLine(kSymbolMagenta, {130, -18}, {138, -18})) << aligned;
+        EXPECT_EQ(HasLine(kSymbolMagenta, {0, -130}, {5, -120}), aligned == 1) << aligned;
+    }
+}
+
 // Seven miles right of the leg, beyond full scale, the FMS bar stands 40 units to the left of the course.
 TEST_F(Ehsi, TheRoseShowsTheFmsCourseAndTheBearingToTheActiveFix) {
     equator::FlyRoute("XAAA ONE XBBB");

@@ -112,6 +112,7 @@ TEST_F(Ehsi, PlanModeDrawsRouteHoldAndAircraftAtOneScaleAroundTheChosenFix) {
     EXPECT_TRUE(HasLine(kSymbolWhite, {0, 0}, {75, 0}));
     EXPECT_TRUE(HasLine(kSymbolAmber, {-75 + 12, 0}, {-75 + 8, 2}));      // the nose
     EXPECT_TRUE(HasLine(kSymbolMagenta, {75 + 8.5, 30}, {75 - 34, 30}));  // outbound, south of the fix
+    EXPECT_TRUE(HasText(" 40", kSymbolCyan, {-68, -5}));                  // the ring, at half the range
 }
 
 TEST_F(Ehsi, TheVnavDiamondFollowsThePathAndSurvivesAPathWithoutLength) {
@@ -314,20 +315,25 @@ TEST_F(Ehsi, RoseLabelsAndTheArcsSector) {
 }
 
 // With the nose on 090, a selected heading of 120 turns its marker 30 degrees right, and a track of 100 the track
-// diamond 10 degrees: a point (x, y) goes to (x cos a - y sin a, x sin a + y cos a).
+// diamond 10 degrees: a point (x, y) goes to (x cos a - y sin a, x sin a + y cos a). The marker is given by its tip
+// and its outer right corner, 8 units out on the rose, 10 on the arc and 12 on the map.
 TEST_F(Ehsi, HeadingMarkerAndTrackDiamondTurnWithTheirOwnValues) {
     hdg_window_val = 120, trk_mag = 100;
     const struct {
         int mode;
         double centre;
         PointF marker[2], diamond[2];
-    } cases[] = {{kEhsiFullCompass, kRose, {{51, -88.33}, {57.96, -92.4}}, {{17.36, -98.48}, {19.28, -92.05}}},
-                 {kEhsiArc, 0, {{100, -173.21}, {107.83, -176.77}}, {{34.73, -196.96}, {36.64, -190.53}}}};
+    } cases[] = {{kEhsiFullCompass, kRose, {{51, -88.33}, {61.43, -90.4}}, {{17.36, -98.48}, {19.28, -92.05}}},
+                 {kEhsiArc, 0, {{100, -173.21}, {112.16, -174.27}}, {{34.73, -196.96}, {36.64, -190.53}}},
+                 {kEhsiMap, 0, {{100, -173.21}, {113.89, -173.27}}, {{34.73, -196.96}, {36.64, -190.53}}}};
     for (const auto& c : cases) {
         ehsi_mode = c.mode;
         Redraw();
         const auto at = [&](PointF p) { return PointF{p.x, p.y + c.centre}; };
-        EXPECT_TRUE(HasLine(kSymbolCyan, at(c.marker[0]), at(c.marker[1]))) << c.mode;
+        EXPECT_TRUE(std::ranges::any_of(marks, [&](const Mark& m) {
+            return m.color == kSymbolCyan && m.points.size() > 2 && Near(m.points[0], at(c.marker[0])) &&
+                   Near(m.points[2], at(c.marker[1]));
+        })) << c.mode;
         EXPECT_TRUE(HasLine(kMapGreen, at(c.diamond[0]), at(c.diamond[1]))) << c.mode;
     }
 }

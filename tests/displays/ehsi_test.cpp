@@ -5,6 +5,7 @@
 #include <map>
 
 #include "autoflight/state.h"
+#include "classic/state.h"
 #include "cockpit/efis_selectors.h"
 #include "cockpit/instrument_state.h"
 #include "cockpit/state.h"
@@ -182,6 +183,14 @@ TEST_F(Ehsi, FixInfoAndTheDescentArc) {
     EXPECT_TRUE(HasText("000", kMapGreen, {-35, -100}));
     EXPECT_TRUE(HasLine(kMapGreen, {0, -100}, {-1800, -100}));
     EXPECT_TRUE(HasLine(kMapGreen, {-50, -80 + 13.4}, {-25.9, -80 + 3.4}));  // 16 NM ahead
+
+    // In pitch hold the arc wants the altitude capture armed.
+    althold_sampled = 0, ap_pitch_hold = 1;
+    for (const int armed : {0, 1}) {
+        alt_arm_state = armed;
+        Redraw();
+        EXPECT_EQ(HasLine(kMapGreen, {-50, -80 + 13.4}, {-25.9, -80 + 3.4}), armed == 1) << armed;
+    }
 }
 
 // A wind from 290 true, 260 magnetic with 30 degrees of east variation, blows toward 080: 10 degrees left of the nose.

@@ -248,6 +248,19 @@ TEST_F(Ehsi, CourseBlockNamesItsSourceAndDistance) {
         EXPECT_TRUE(HasText(c.distance, c.color, {20 - 165, 35 - 240}));
         EXPECT_TRUE(HasText(c.source, c.source_color, {280 - 165, 20 - 240}));
     }
+
+    // A localizer turns the block magenta; crossed, it is NAV 2's, and so is the DME.
+    static GaugeServices host{};
+    host.read_token = [](ModuleVar* read) {
+        read->value.number = read->token == Token::Dme2Distance ? 11.04 : 0;
+        read->value.word = read->token == Token::Nav1Code ? 0x80 : 0;
+    };
+    host.is_window_visible = [](uint32_t) -> int32_t { return 0; };
+    ImportTable.entries[0].services = &host;
+    Redraw();
+    EXPECT_TRUE(HasText("DME2", kSymbolMagenta, {20 - 165, 20 - 240}));
+    EXPECT_TRUE(HasText("11.0", kSymbolMagenta, {20 - 165, 35 - 240}));
+    EXPECT_TRUE(HasText("LOC2", kSymbolMagenta, {280 - 165, 20 - 240}));
 }
 
 // The data field's label stands at (270, 243) and its value, in three places, at (280, 258).

@@ -56,6 +56,7 @@ void brake_fans_switch_click(int click) {
 void yaw_damper_switch_click(int) {
     on_off_switch("yaw_damper_switch", yaw_damper_switch, KeyEvent::YawDamperOn, KeyEvent::YawDamperOff);
     ap_yd_annun_mode = yaw_damper_switch;
+    write_named_var("ap_yd_annun_mode", ap_yd_annun_mode);
 }
 
 void fgc_select_switch_click(int) {

@@ -143,6 +143,7 @@ constexpr Publication kModes[] = {
     {"gs_armed", &app_mode},
     {"loc_capture", &loc_capture},
     {"ap_nav_knob", &split_knob_pos},
+    {"ap_yd_annun_mode", &ap_yd_annun_mode},
 };
 
 struct HostLight {

@@ -266,6 +266,30 @@ TEST(Eadi, CrossTrackDiamondStandsOnTheSideOfTheTrack) {
     EXPECT_TRUE(has_shape(MarkKind::Outline, kWhite, {{-14, 105}, {-9, 110}, {-14, 115}, {-19, 110}}));
 }
 
+// A VOR's pointer is a green triangle, a unit for each 2.54 of needle: 63.5 puts it 25 units right. The source label
+// names the receiver that carries the station.
+TEST(Eadi, AVorShowsItsDeviationAndReceiverInGreen) {
+    connect_host();
+    host_tokens[Token::Nav1Signal] = 1;
+    vor1_needle_sampled = 63.5;
+    EXPECT_EQ(shown_at(90, 100), "VOR1");
+    EXPECT_TRUE(has_shape(MarkKind::Outline, kGreen, {{25, 120}, {29, 112}, {21, 112}}));
+    split_knob_pos = 2;
+    EXPECT_EQ(shown_at(90, 100), "VOR2");
+}
+
+// On an ILS both pointers are magenta boxes: the localizer's 25 units right, the glideslope's 25 units up.
+TEST(Eadi, AnIlsShowsBothDeviationsInMagenta) {
+    connect_host();
+    host_tokens[Token::Nav1Signal] = 1;
+    host_tokens[Token::Nav1Code] = 0xC0;  // a localizer with a glideslope
+    host_tokens[Token::Nav1GlideslopeNeedle] = -63.5;
+    vor1_needle_sampled = 63.5;
+    EXPECT_EQ(shown_at(90, 100, kMagenta), "ILS1");
+    EXPECT_TRUE(has_shape(MarkKind::Outline, kMagenta, {{23, 113}, {26, 113}, {26, 120}, {23, 120}}));
+    EXPECT_TRUE(has_shape(MarkKind::Outline, kMagenta, {{94, -27}, {102, -27}, {102, -23}, {94, -23}}));
+}
+
 // A bug 10 kt above the speed stands (240 - 250) x 2.72 = -27.2 units from the index, truncated to -27.
 TEST(Eadi, SpeedBugStandsAboveTheIndexWhenFaster) {
     aircraft::ias = 240, ap_spdbug = 250;

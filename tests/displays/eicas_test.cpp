@@ -10,6 +10,8 @@
 #include "displays/render.h"
 #include "displays/state.h"
 #include "link/config.h"
+#include "link/state.h"
+#include "platform/host.h"
 
 namespace corvane {
 namespace {
@@ -73,6 +75,13 @@ TEST(Eicas, EachColumnShowsItsOwnEnginesReference) {
     redraw(2);
     EXPECT_TRUE(shown_at("M91.5", 50, 46));
     EXPECT_TRUE(shown_at(" 95.2", 164, 46));
+
+    // The classic series marks no reference of its own, and takes the common one from the systems model.
+    classic_series = 1;
+    kv_n1_ref = 93.4;
+    redraw(2);
+    EXPECT_TRUE(shown_at(" 91.5", 50, 46));
+    EXPECT_TRUE(shown_at(" 93.4", 164, 46));
 }
 
 // While the fuel-used button's timer runs, each flow dial shows its own engine's fuel used in hundreds of pounds:
@@ -85,6 +94,37 @@ TEST(Eicas, FuelUsedIsShownPerEngine) {
     redraw(2);
     EXPECT_TRUE(shown_at(" 30", 57, 362));
     EXPECT_TRUE(shown_at(" 40", 157, 362));
+}
+
+// The temperature dials read in tens of degrees: 652 C, which the host gives in degrees Rankine, shows 65 with the
+// tenths drum on 2. The flow dials read in hundreds: 2350 lb/h shows 23 and 5, or, as 1065.9 kg/h, 10 and 6, the
+// drum moved down by 1.5 units for each hundredth. Their whole parts stand 4 units further right than on the N1 dials.
+TEST(Eicas, TemperatureAndFlowReadTheirOwnUnits) {
+    static GaugeServices host{};
+    host.read_token = [](ModuleVar* read) {
+        read->value.number = read->token == Token::Engine1Egt        ? 652 * 1.8 + 491.69
+                             : read->token == Token::Engine1Tgt      ? 703 * 1.8 + 491.69
+                             : read->token == Token::Engine2FuelFlow ? 2350
+                                                                     : 0;
+    };
+    ImportTable.entries[0].services = &host;
+    emer_dc_powered = ess_dc_powered = 1;
+    WeightUnit = "LBS";
+    redraw();
+    EXPECT_TRUE(shown_at(" 65", 57, 202));
+    EXPECT_TRUE(shown_at("2", 83, 202));
+    EXPECT_TRUE(shown_at(" 23", 157, 362));
+    EXPECT_TRUE(shown_at("5", 183, 362));
+    WeightUnit = "KGS";
+    redraw();
+    EXPECT_TRUE(shown_at(" 10", 157, 362));
+    EXPECT_TRUE(shown_at("6", 183, 371));
+
+    // The classic series reads the turbine gas temperature.
+    classic_series = 1;
+    redraw();
+    EXPECT_TRUE(shown_at(" 70", 57, 202));
+    EXPECT_TRUE(shown_at("3", 83, 202));
 }
 
 }  // namespace

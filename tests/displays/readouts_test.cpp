@@ -67,6 +67,10 @@ TEST(Readouts, QuadrantShowsTheSizeOfThePressureDifferenceAndItsSignByTheTriangl
         EXPECT_TRUE(has_outline_from(32, c.apex_y)) << c.difference;
         EXPECT_TRUE(has_text_at("-250", 90, 15));
     }
+    cabin_alt = 6500, landing_field_alt = 1200;
+    redraw({191, 159}, render_quad);
+    EXPECT_TRUE(has_text_at("6500", 87, 85));
+    EXPECT_TRUE(has_text_at("1200", 87, 120));
 }
 
 // A segment for each 50 degrees from 50 to 550, the twelfth at 650, and the three red ones from 750 on.

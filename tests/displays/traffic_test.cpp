@@ -70,10 +70,18 @@ TEST(Traffic, IsLabelledByRelativeHeightAndThreat) {
         EXPECT_FALSE(has("+05", kWhite, -14, -16));
     }
 
-    for (const int rate : {100, 101}) {
-        target.vertical_speed = rate;
+    // The arrow's tip stands 5 units above the symbol when climbing, 5 below when descending, where its shaft runs
+    // from 8 units below to 2 below, 12 to the right.
+    const struct {
+        int rate;
+        bool climbing, descending;
+    } trends[] = {{100, false, false}, {101, true, false}, {-100, false, false}, {-101, false, true}};
+    for (const auto& t : trends) {
+        target.vertical_speed = t.rate;
         redraw();
-        EXPECT_EQ(has("", kWhite, 10, -25), rate > 100) << "tip of the climb arrow";
+        EXPECT_EQ(has("", kWhite, 10, -25), t.climbing) << t.rate;
+        EXPECT_EQ(has("", kWhite, 10, -15), t.descending) << t.rate;
+        EXPECT_EQ(has("", kWhite, 12, -12), t.descending) << t.rate;
     }
 
     tcas_knob = 1;

@@ -121,7 +121,8 @@ TEST_F(Autoflight, ApproachOffEndsOnlyTheApproachAsAVerticalMode) {
     }
 }
 
-// With the autopilot off, heading hold gives way to heading select for the flight director, unless LNAV steers.
+// With the autopilot off, heading hold gives way to heading select for the flight director, unless LNAV steers. The
+// classic series holds the bank instead.
 TEST_F(Autoflight, HeadingHoldOffHandsTheBarsToHeadingSelectUnlessLnavSteers) {
     for (const int steering : {0, 1}) {
         hdg_sel_mode = 0;
@@ -132,6 +133,15 @@ TEST_F(Autoflight, HeadingHoldOffHandsTheBarsToHeadingSelectUnlessLnavSteers) {
         EXPECT_EQ(hdg_sel_mode, !steering) << steering;
         EXPECT_EQ(lnav, steering) << steering;
     }
+
+    classic_series = 1;
+    lnav = hdg_sel_mode = 0;
+    hdg_hold_mode = 1;
+    take_events();
+    toggle_hdg_hold();
+    EXPECT_FALSE(hdg_hold_mode || hdg_sel_mode);
+    EXPECT_EQ(variable("ap_bank_hold"), 1);
+    EXPECT_EQ(take_events(), Events{HeadingHoldOff});
 }
 
 // GPS NAV has the host let the GPS drive NAV 1, unless it does already.
@@ -254,6 +264,31 @@ TEST_F(Autoflight, SimplifiedAltitudeHoldHeadsForTheHostTarget) {
         alt_button();
         EXPECT_EQ(take_events(), (Events{AttitudeHoldOff, AltitudeHoldOn, {VerticalSpeedSet, vs}})) << target;
         EXPECT_TRUE(alt_hold_mode && vs_hold_mode);
+    }
+}
+
+// Altitude hold ends a VNAV that still flies (a classic VS press leaves it engaged) and hands its speed to the host's
+// hold in the reference that the host holds; a VNAV that is only armed keeps the speed.
+TEST_F(Autoflight, AltitudeHoldTakesTheSpeedFromVnavUnlessItIsOnlyArmed) {
+    const struct {
+        int armed, mach;
+        Events expected;
+    } cases[] = {
+        {0, 0, {AirspeedHoldOn, AttitudeHoldOff, AltitudeHoldOn, {AltitudeSet, 9000}}},
+        {0, 1, {MachHoldOn, AttitudeHoldOff, AltitudeHoldOn, {AltitudeSet, 9000}}},
+        {1, 0, {AttitudeHoldOff, AltitudeHoldOn, {AltitudeSet, 9000}}},
+    };
+    set_autopilot(1);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << "armed " << test.armed << " mach " << test.mach);
+        vnav = 1;
+        alt_hold_mode = spd_hold_mode = 0;
+        vnav_armed = test.armed;
+        ap_mach_hold_sampled = test.mach;
+        toggle_alt_hold(9000);
+        EXPECT_TRUE(alt_hold_mode && !vnav);
+        EXPECT_EQ(spd_hold_mode, !test.armed);
+        EXPECT_EQ(take_events(), test.expected);
     }
 }
 
@@ -409,6 +444,87 @@ TEST_F(Autoflight, ClassicSpeedButtonsStartSwitchAndEnd) {
     EXPECT_EQ(take_events(), (Events{AltitudeHoldOff, AttitudeHoldOn}));
     EXPECT_TRUE(!flch && !spd_hold_mode && ap_pitch_hold);
     EXPECT_EQ(ap_pitch_hold_val, -4);
+}
+
+// On the simplified panel the host's autothrottle holds the speed: IAS and MACH arm it when they start a hold, switch
+// the hold between the two, and disarm it when they end their own.
+TEST_F(Autoflight, SimplifiedSpeedButtonsWorkTheHostAutothrottle) {
+    classic_series = lite_mode = 1;
+    const struct {
+        void (*press)(int);
+        int armed, then_hold, then_select;
+        Events expected;
+    } presses[] = {
+        {ias_button_classic, 0, 1, kSpeedIas, {AutothrottleArmToggle, AirspeedHoldOn}},
+        {mach_button_classic, 1, 1, kSpeedMach, {AirspeedHoldOff, MachHoldOn}},
+        {ias_button_classic, 1, 1, kSpeedIas, {MachHoldOff, AirspeedHoldOn}},
+        {ias_button_classic, 1, 0, kSpeedIas, {AutothrottleArmToggle, AirspeedHoldOff}},
+        {mach_button_classic, 1, 1, kSpeedMach, {MachHoldOn}},
+        {mach_button_classic, 1, 0, kSpeedMach, {AutothrottleArmToggle, MachHoldOff}},
+        {mach_button_classic, 0, 1, kSpeedMach, {AutothrottleArmToggle, MachHoldOn}},
+    };
+    int press = 0;
+    for (const auto& test : presses) {
+        SCOPED_TRACE(press++);
+        host_tokens[Token::AutothrottleArmed] = test.armed;
+        test.press(0);
+        EXPECT_EQ(spd_hold_mode, test.then_hold);
+        EXPECT_EQ(speed_mode_select, test.then_select);
+        EXPECT_EQ(take_events(), test.expected);
+    }
+}
+
+// On the simplified panel each engage button also disengages, taking the host's heading and altitude holds along, and
+// the control unit's button its attitude hold too. Elsewhere AP 2 never disengages, and the control unit's button
+// leaves the channels to the executive.
+TEST_F(Autoflight, SimplifiedPanelButtonsAlsoDisengageTheAutopilot) {
+    const struct {
+        void (*press)();
+        int lite, then_engaged;
+        Events expected;
+    } cases[] = {
+        {engage_ap1, 1, 0, {AutopilotOff, HeadingHoldOff, AltitudeHoldOff}},
+        {engage_ap2, 1, 0, {AutopilotOff, HeadingHoldOff, AltitudeHoldOff}},
+        {engage_ap2, 0, 1, {}},
+        {ap_engage_button_click, 1, 0, {AutopilotOff, HeadingHoldOff, AltitudeHoldOff, AttitudeHoldOff}},
+        {ap_engage_button_click, 0, 1, {AutopilotOff}},
+    };
+    ovhd_autopilot_master_switch = 1;
+    int row = 0;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(row++);
+        lite_mode = test.lite;
+        set_autopilot(1);
+        ap1 = ap2 = 1;
+        test.press();
+        EXPECT_EQ(ap1, test.then_engaged);
+        EXPECT_EQ(ap2, test.then_engaged);
+        EXPECT_EQ(take_events(), test.expected);
+    }
+}
+
+// A click of the pitch wheel moves the held attitude by a degree, rolling it down raising the nose; on the simplified
+// panel it steps the host's vertical speed instead.
+TEST_F(Autoflight, PitchWheelStepsTheAttitudeOrOnTheSimplifiedPanelTheVerticalSpeed) {
+    const struct {
+        int lite, side;
+        double then_pitch;
+        KeyEvent sent;
+    } cases[] = {
+        {0, 1, 2, ElevatorTrimUp},
+        {0, 2, 4, ElevatorTrimDown},
+        {1, 1, 3, VerticalSpeedDecrease},
+        {1, 2, 3, VerticalSpeedIncrease},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << "lite " << test.lite << " side " << test.side);
+        lite_mode = test.lite;
+        ap_pitch_hold_val = 3;
+        ap_pitch_switch_click(test.side);
+        EXPECT_EQ(ap_pitch_hold_val, test.then_pitch);
+        EXPECT_EQ(variable("ap_pitch_switch"), test.side);
+        EXPECT_EQ(take_events(), Events{test.sent});
+    }
 }
 
 TEST_F(Autoflight, TurbulenceModeDropsTheModesAndBlocksThem) {

@@ -65,14 +65,26 @@ TEST_F(Autoflight, EngageButtonHoldsTheBankOnlyWithoutALocalizerArmed) {
         ap_engage_button_click();
         EXPECT_EQ(ap_bank_hold, !armed) << armed;
     }
+
+    // A level change flies its speed on pitch, so only the bank is held, and the host keeps its altitude hold.
+    set_autopilot(0);
+    set_loc_mode(0);
+    ap_pitch_hold = 0;
+    flch = 1;
+    take_events();
+    ap_engage_button_click();
+    EXPECT_EQ(take_events(), (Events{AutopilotOn, AttitudeHoldOn, AltitudeHoldOn}));
+    EXPECT_FALSE(ap_pitch_hold);
 }
 
 TEST_F(Autoflight, ADisconnectKeepsTheSelectedModesOnlyForTheFlightDirector) {
     ap1 = hdg_hold_mode = vs_hold_mode = app_mode = vnav = 1;
+    vert_mode = kVertVs;
+    autoland_mode = kAutolandArmed;
     host_tokens[Token::FlightDirectorOn] = 1;
     clear_ap_modes();
     EXPECT_TRUE(hdg_hold_mode && vs_hold_mode && app_mode);
-    EXPECT_FALSE(ap1 || vnav);
+    EXPECT_FALSE(ap1 || vnav || vert_mode || autoland_mode);
 
     host_tokens[Token::FlightDirectorOn] = 0;
     clear_ap_modes();
@@ -109,6 +121,12 @@ TEST_F(Autoflight, VorLocEndsAnArmedApproachOnlyInTheLaterSeries) {
         EXPECT_EQ(variable("loc_armed"), 1) << classic;
         EXPECT_EQ(variable("gs_armed"), classic) << classic;
     }
+
+    // Off again, the classic VOR/LOC hands the beam back to the approach that is still armed.
+    take_events();
+    vor_loc_button();
+    EXPECT_EQ(take_events(), (Events{LocalizerHoldOff, ApproachHoldOn, Nav1HoldOff, BackCourseHoldOff}));
+    EXPECT_EQ(variable("gs_armed"), 1);
 }
 
 // APP off leaves the autothrottle no approach to fly, but any other vertical mode.
@@ -154,6 +172,19 @@ TEST_F(Autoflight, GpsNavHandsNav1ToTheGpsOnlyWhenItIsNotThere) {
         const Events expected = driving ? Events{Nav1HoldOn} : Events{Nav1HoldOn, GpsDrivesNav1Toggle};
         EXPECT_EQ(take_events(), expected) << driving;
     }
+
+    // Off, it leaves the autopilot in heading hold on the present heading; the flight director alone keeps no mode.
+    for (const int engaged : {0, 1}) {
+        kvgp_mode = 1;
+        hdg_hold_mode = 0;
+        set_autopilot(engaged);
+        kvgp_button_click();
+        EXPECT_FALSE(kvgp_mode);
+        EXPECT_EQ(hdg_hold_mode, engaged);
+        EXPECT_EQ(was_sent({HeadingBugSet, 90}), engaged == 1);
+        EXPECT_TRUE(was_sent(Nav1HoldOff));
+        take_events();
+    }
 }
 
 TEST_F(Autoflight, WhateverEndsABeamModePublishesIt) {
@@ -172,6 +203,35 @@ TEST_F(Autoflight, WhateverEndsABeamModePublishesIt) {
         EXPECT_NE(flags, std::vector<int>(4, 1)) << button;
         EXPECT_EQ(published, flags) << button;
         ++button;
+    }
+}
+
+// The disconnect bar ends an armed autoland along with the autopilot.
+TEST_F(Autoflight, TheDisconnectBarEndsAutoland) {
+    set_autopilot(1);
+    ap1 = 1;
+    autoland_mode = kAutolandArmed;
+    apdisc_bar_click();
+    EXPECT_EQ(autoland_mode, kAutolandOff);
+    EXPECT_FALSE(ap1 || ap2);
+    EXPECT_EQ(variable("apdisc_bar"), 1);
+    EXPECT_EQ(take_events(), Events{AutopilotOff});
+}
+
+// LNAV off leaves heading hold on the present heading, and in the classic series the bank held as well.
+TEST_F(Autoflight, LnavOffLeavesHeadingHoldAndInTheClassicSeriesBankHold) {
+    for (const int classic : {0, 1}) {
+        classic_series = classic;
+        lnav = 1;
+        hdg_hold_mode = 0;
+        ap_bank_hold = 0;
+        take_events();
+        lnav_button();
+        EXPECT_TRUE(!lnav && hdg_hold_mode);
+        EXPECT_EQ(variable("ap_bank_hold"), classic);
+        Events expected{HeadingHoldOff, HeadingHoldOn, {HeadingBugSet, 90}};
+        if (classic) expected.push_back(AttitudeHoldOn);
+        EXPECT_EQ(take_events(), expected) << classic;
     }
 }
 
@@ -402,6 +462,17 @@ TEST_F(Autoflight, LeavingAVnavDescentHandsTheDescentSpeedToTheAutothrottle) {
     toggle_spd_hold();
     EXPECT_TRUE(was_sent({AirspeedSet, 240}));
     EXPECT_TRUE(vs_hold_mode && spd_hold_mode && !vnav);
+}
+
+// VNAV off disarms it as well, unless a panel state that has just been loaded is still settling.
+TEST_F(Autoflight, VnavOffDisarmsItUnlessAPanelStateIsSettling) {
+    for (const int settling : {0, 1}) {
+        vnav = vnav_armed = 1;
+        panel_state_latch = settling;
+        vnav_button();
+        EXPECT_FALSE(vnav);
+        EXPECT_EQ(vnav_armed, settling);
+    }
 }
 
 // Engaged before the top of climb, VNAV starts under the climb speed limit, which the executive lifts above its

@@ -2,6 +2,7 @@
 #include "autoflight/mode_fixture.h"
 #include "classic/state.h"
 #include "cockpit/switch_state.h"
+#include "fms/executive.h"
 #include "fms/guidance_state.h"
 #include "fms/state.h"
 #include "gnlu/state.h"
@@ -404,6 +405,18 @@ TEST_F(Autoflight, SpeedButtonGivesThrustHoldWithoutAVerticalModeAndSpeedHoldWit
 
     toga_button(0);
     EXPECT_TRUE(thrust_hold && go_around_flag && !spd_hold_mode);
+
+    // Thrust hold starts the frame phases over, so that its lever steps begin with the executive's next run.
+    global_flash_ctr = 7;
+    global_flash_2_ctr = 20;
+    thrust_hold = 0;
+    vert_mode = kVertNone;
+    spd_button(0);
+    ASSERT_TRUE(thrust_hold);
+    host_tokens[Token::Tick18] = 1;
+    ProcessFmsGuidance();
+    EXPECT_EQ(global_flash_2_ctr, 0);
+    EXPECT_EQ(global_flash_ctr, 1);
 }
 
 // With the autothrottle armed, SPD takes speed hold once any vertical mode flies, VNAV and the approach included, and

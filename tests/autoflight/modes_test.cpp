@@ -28,7 +28,7 @@ TEST_F(Autoflight, EngagesOnlyAbove400FeetWithItsMasterSwitchAndThenHoldsVsAndHe
 
 // The vertical default of an engage: AP 1 leaves VNAV and level change flying, AP 2 only VNAV, and its VS hold takes
 // the level change's speed over to the autothrottle. AP 1 also turns the take-off thrust hold into speed hold, unless
-// VNAV is to fly the climb.
+// VNAV is to fly the climb, and it activates the VNAV that it leaves flying.
 TEST_F(Autoflight, EachChannelGivesItsOwnVerticalDefault) {
     const struct {
         void (*engage)();
@@ -43,7 +43,7 @@ TEST_F(Autoflight, EachChannelGivesItsOwnVerticalDefault) {
         SCOPED_TRACE(testing::Message() << (test.engage == engage_ap1 ? "AP 1" : "AP 2") << " vnav " << test.vnav
                                         << " flch " << test.flch);
         set_autopilot(0);
-        vs_hold_mode = spd_hold_mode = hdg_hold_mode = 0;
+        vs_hold_mode = spd_hold_mode = hdg_hold_mode = vnav_activate = 0;
         vnav = test.vnav;
         flch = test.flch;
         thrust_hold = test.thrust;
@@ -53,6 +53,7 @@ TEST_F(Autoflight, EachChannelGivesItsOwnVerticalDefault) {
         EXPECT_EQ(spd_hold_mode, test.then_spd_hold);
         EXPECT_EQ(thrust_hold, test.then_thrust);
         EXPECT_EQ(vnav, test.vnav);
+        EXPECT_EQ(vnav_activate, test.engage == engage_ap1 && test.vnav);
     }
 }
 
@@ -103,6 +104,7 @@ TEST_F(Autoflight, ApproachArmsAutolandAndHeadingSelectCancelsIt) {
     take_events();
 
     hdg_window_val = 123.7;
+    bloc_mode = 1;
     hdg_button();
     EXPECT_EQ(
         take_events(),
@@ -110,15 +112,19 @@ TEST_F(Autoflight, ApproachArmsAutolandAndHeadingSelectCancelsIt) {
             HeadingHoldOn, {HeadingBugSet, 123}, LocalizerHoldOff, BackCourseHoldOff, Nav1HoldOff, ApproachHoldOff}));
     for (const char* name : {"gs_armed", "loc_armed", "loc_capture", "gs_capture"})
         EXPECT_EQ(variable(name), 0) << name;
+    EXPECT_FALSE(bloc_mode);
 }
 
-// In the later series VOR/LOC and APP exclude each other; the classic series keeps the approach armed.
+// In the later series VOR/LOC and APP exclude each other; the classic series keeps the approach armed. Both end an
+// armed autoland.
 TEST_F(Autoflight, VorLocEndsAnArmedApproachOnlyInTheLaterSeries) {
     for (const int classic : {0, 1}) {
         classic_series = classic;
         set_loc_mode(0);
         set_app_mode(1);
+        autoland_mode = kAutolandArmed;
         vor_loc_button();
+        EXPECT_EQ(autoland_mode, kAutolandOff) << classic;
         EXPECT_EQ(variable("loc_armed"), 1) << classic;
         EXPECT_EQ(variable("gs_armed"), classic) << classic;
     }
@@ -163,6 +169,21 @@ TEST_F(Autoflight, HeadingHoldOffHandsTheBarsToHeadingSelectUnlessLnavSteers) {
     EXPECT_EQ(take_events(), Events{HeadingHoldOff});
 }
 
+// In the classic series HDG SEL off holds the bank, and gives the host its altitude hold again where that was on.
+TEST_F(Autoflight, ClassicHeadingSelectOffHoldsTheBank) {
+    classic_series = 1;
+    for (const int holding : {0, 1}) {
+        hdg_sel_mode = 1;
+        ap_bank_hold = 0;
+        host_tokens[Token::AltitudeHold] = holding;
+        hdg_button();
+        EXPECT_EQ(variable("ap_bank_hold"), 1);
+        Events expected{HeadingHoldOff, AttitudeHoldOn};
+        if (holding) expected.push_back(AltitudeHoldOn);
+        EXPECT_EQ(take_events(), expected) << holding;
+    }
+}
+
 // GPS NAV has the host let the GPS drive NAV 1, unless it does already.
 TEST_F(Autoflight, GpsNavHandsNav1ToTheGpsOnlyWhenItIsNotThere) {
     for (const int driving : {0, 1}) {
@@ -186,6 +207,25 @@ TEST_F(Autoflight, GpsNavHandsNav1ToTheGpsOnlyWhenItIsNotThere) {
         EXPECT_TRUE(was_sent(Nav1HoldOff));
         take_events();
     }
+
+    // APP takes NAV 1 back from the GPS for the approach.
+    kvgp_mode = 1;
+    host_tokens[Token::GpsDrivesNav1] = 1;
+    app_button();
+    EXPECT_FALSE(kvgp_mode);
+    EXPECT_EQ(take_events(), (Events{GpsDrivesNav1Toggle, Nav1HoldOff, ApproachHoldOn}));
+}
+
+// BLOC takes the beam from the localizer and the approach; off again, it ends both host holds.
+TEST_F(Autoflight, BackCourseReplacesTheLocalizerAndEndsBothHolds) {
+    classic_series = 1;
+    set_loc_mode(1);
+    toggle_bloc_mode();
+    EXPECT_TRUE(bloc_mode && !loc_mode && !app_mode);
+    EXPECT_EQ(take_events(), (Events{Nav1HoldOff, LocalizerHoldOff, BackCourseHoldOn}));
+    toggle_bloc_mode();
+    EXPECT_FALSE(bloc_mode);
+    EXPECT_EQ(take_events(), (Events{BackCourseHoldOff, ApproachHoldOff}));
 }
 
 TEST_F(Autoflight, WhateverEndsABeamModePublishesIt) {
@@ -351,6 +391,9 @@ TEST_F(Autoflight, AltitudeHoldTakesTheSpeedFromVnavUnlessItIsOnlyArmed) {
         EXPECT_EQ(spd_hold_mode, !test.armed);
         EXPECT_EQ(take_events(), test.expected);
     }
+    ASSERT_EQ(vert_mode, kVertAltitude);
+    toggle_alt_hold(0);  // and off again: the autothrottle sees no vertical mode
+    EXPECT_EQ(vert_mode, kVertNone);
 }
 
 TEST_F(Autoflight, LevelChangeLeavesAltitudeHoldForTheWindowAltitude) {

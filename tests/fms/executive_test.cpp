@@ -198,10 +198,11 @@ TEST_F(Executive, AFixPassedDuringAnInterceptEndsItAndAnArmedLocalizer) {
     bug = heading = lnav_join_true_crs = 135;
     lnav_join_dist = 4.24;
     Depart();
-    lnav_init_mode = hdg_sel_mode = loc_mode = 1;
+    lnav_init_mode = hdg_sel_mode = loc_mode = loc_capture = gs_capture = 1;
     ASSERT_TRUE(FlyUntil([] { return stpos == 2; }, 2));
     EXPECT_NEAR(lat * 60, 2.4, 0.2);
     EXPECT_TRUE(lnav == 1 && lnav_init_mode == 0 && hdg_sel_mode == 0 && loc_mode == 0);
+    EXPECT_TRUE(loc_capture == 0 && gs_capture == 0);
     EXPECT_EQ(ActWpt[0].FrId, "A");
     EXPECT_EQ(Count(KeyEvent::HeadingHoldOff), 0);
     for (const KeyEvent off : {KeyEvent::LocalizerHoldOff, KeyEvent::BackCourseHoldOff, KeyEvent::ApproachHoldOff})

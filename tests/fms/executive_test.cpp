@@ -210,6 +210,21 @@ TEST_F(Executive, AFixPassedDuringAnInterceptEndsItAndAnArmedLocalizer) {
     EXPECT_TRUE(FlyUntil([] { return xtk < 0.2; }, 5));
 }
 
+// A heading mode that ended LNAV during an intercept ended the intercept too: the next fix, passed at once, leaves
+// heading select and the armed localizer alone.
+TEST_F(Executive, AnInterceptGivenUpForHeadingSelectEndsNothingAtTheNextFix) {
+    EnterRoute("ORIG A B DEST");
+    lat = 0.05;
+    lon = 11.01;
+    bug = heading = 135;
+    Depart();
+    lnav = 0;
+    lnav_init_mode = hdg_sel_mode = loc_mode = 1;
+    ASSERT_TRUE(FlyUntil([] { return stpos == 2; }, 1));
+    EXPECT_TRUE(lnav_init_mode == 0 && hdg_sel_mode == 1 && loc_mode == 1);
+    EXPECT_EQ(Count(KeyEvent::LocalizerHoldOff), 0);
+}
+
 TEST_F(Executive, HoldBlocksSequencingUntilItIsLeft) {
     EnterRoute("ORIG A B DEST");
     AddHold(1, kHoldQuietly);

@@ -59,15 +59,17 @@ void RecordPassedFix(RouteLeg& leg) {
     if (LogFlightData == 1) wpt_passed_flag = 1;
 }
 
+// An intercept is a way of flying LNAV, so whatever has ended LNAV (a heading mode, TURB, the GPS source, a disconnect
+// under the flight director, the last fix) has ended the intercept too; the heading and beam modes that have taken
+// over are left alone.
+void ForgetInterceptWithoutLnav() {
+    if (lnav != 1) lnav_init_mode = 0;
+}
+
 void EndIntercept() {
     lnav_init_mode = 0;
-    if (lnav == 1) {
-        // The toggles would switch off the host's heading hold, through which LNAV steers.
-        hdg_hold_mode = hdg_sel_mode = 0;
-        return;
-    }
-    if (hdg_hold_mode == 1) toggle_hdg_hold();
-    if (hdg_sel_mode == 1) toggle_hdg_sel();
+    // LNAV goes on through the host's heading hold, which the toggles would switch off.
+    hdg_hold_mode = hdg_sel_mode = 0;
 }
 
 void CancelBeamModes() {
@@ -173,6 +175,7 @@ void GuideHolds() {
 }
 
 void SequenceLegs() {
+    ForgetInterceptWithoutLnav();
     if (is_disco(FlightPlan[stpos]) || (above_guidance_floor() && ActiveWptPassed())) wpt_dist = kFixPassed;
     if (!(wpt_dist < sequencing_dist) || !above_guidance_floor() || HoldBeingFlown()) return;
 
@@ -205,6 +208,7 @@ void MeasureActiveLeg() {
 }
 
 void SteerLnav() {
+    ForgetInterceptWithoutLnav();
     if (lite_mode == 1) lnav_init_mode = 0;
     if (lnav_init_mode == 1)
         FollowIntercept();

@@ -203,6 +203,15 @@ TEST_F(Autoflight, ThrustHoldAdvancesAndTrimsTheLeversToTheRating) {
         ThrustHold();
         EXPECT_EQ(take_events(), test.events) << test.n1 << " at " << test.lever << ", phase " << test.phase;
     }
+
+    // Under the full throttle lock the host takes only single steps.
+    FullThrottleLockThrustMode = 1;
+    global_flash_ctr = 0;
+    for (const auto& [n1, step] : {std::pair{89.5, ThrottleIncreaseSmall}, {90.25, ThrottleDecreaseSmall}}) {
+        host_tokens[Token::Engine1N1] = n1;
+        ThrustHold();
+        EXPECT_EQ(take_events(), Events{step}) << n1;
+    }
 }
 
 TEST_F(Autoflight, VnavClimbsAtTheLimitThenTheClimbSpeedThenMach) {
@@ -218,6 +227,14 @@ TEST_F(Autoflight, VnavClimbsAtTheLimitThenTheClimbSpeedThenMach) {
         EXPECT_EQ(sent[0], event);
         EXPECT_EQ(sent[1].id, VerticalSpeedSet);
     }
+
+    // Above the limit altitude a restricted leg gives its own speed.
+    start_vnav(12000);
+    FlightPlan[1].Restr = kRestrSpeedAndAltitude;
+    fly_at(250);
+    set_vnav_spd();
+    EXPECT_TRUE(was_sent({AirspeedSet, 210}));
+    FlightPlan[1].Restr = kRestrNone;
 
     // A step climb just after VNAV has been engaged.
     start_vnav(20000);
@@ -243,6 +260,24 @@ TEST_F(Autoflight, VnavDescentKeepsTheSpeedLimitAndRestrictionsWithTheThrottles)
     EXPECT_EQ(sent, (Events{{AirspeedSet, 210}}));  // the levers are closed already
     EXPECT_EQ(descent_ias, 210);
     EXPECT_EQ(cruise_ias, 210);
+
+    // Above the limit altitude, with the crossing at 11000 ft and so above the limit, a restriction of the bottom of
+    // the descent lowers the descent speed once the crossing is nearer than 10 NM, though the active leg has none.
+    start_vnav_descent(14000);
+    descent_ias = cruise_ias = 280;
+    cross_at_elev = 11000;
+    FlightPlan[1].Restr = kRestrNone;
+    bod_pos = 2;
+    FlightPlan[2].Restr = kRestrSpeedAndAltitude;
+    FlightPlan[2].ias = 220;
+    for (const auto& [distance, speed] : {std::pair{11.0, 280}, {9.0, 220}}) {
+        vnav_target_dist = distance;
+        fly_at(280);
+        set_vnav_spd();
+        EXPECT_TRUE(was_sent({AirspeedSet, speed})) << distance;
+        EXPECT_EQ(descent_ias, speed);
+        EXPECT_EQ(cruise_ias, speed);
+    }
 }
 
 // Away from the held speed the levers seek a trend toward it of 0.35 kt a call beyond 12 kt off, 0.04 from 6 kt and
@@ -346,6 +381,30 @@ TEST_F(Autoflight, VnavCommandsTheRateThatMeetsTheCrossing) {
         EXPECT_EQ(vnav_set_vs, test.command) << test.distance;
         EXPECT_EQ(was_sent({VerticalSpeedSet, test.command}), test.is_sent) << test.distance;
     }
+}
+
+// After the first top of descent, a cruise still 50 ft or more above the cruise altitude, as when a restricted fix has
+// been crossed high, descends at 1800 ft/min toward the higher of the window and the crossing.
+TEST_F(Autoflight, VnavDescendsEarlyWhileStillAboveTheCruiseAltitude) {
+    start_vnav(12050);
+    toc = init_tod = 1;
+    cruise_alt = 12000;
+    cross_at_elev = 5000;
+    alt_window_val = 8000;
+    alt_selected_sampled = 12000;
+    fly_at(250);
+    vnav_info();
+    EXPECT_EQ(take_events(), (Events{{AltitudeSet, 8000}, {VerticalSpeedSet, -1800}}));
+    EXPECT_EQ(vnav_req_fpm, 1800);
+    alt_selected_sampled = 8000;  // as the host now has it
+    vnav_info();
+    EXPECT_EQ(take_events(), Events{});  // and the rate is not sent again
+
+    vnav_prev_set_vs = 0;
+    alt_selected_sampled = 12000;
+    indicated_altitude = 12049;
+    vnav_info();
+    EXPECT_EQ(take_events(), Events{});
 }
 
 TEST_F(Autoflight, TheFlareHoldsAttitudeFirstAndThenSinkRate) {

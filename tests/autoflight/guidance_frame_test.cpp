@@ -87,6 +87,17 @@ TEST_F(Autoflight, ClassicAnnunciatorsFollowAnArmedClimbIntoItsAlertBand) {
     EXPECT_EQ(variable("annun_main_latmode"), 3);
 }
 
+// While LNAV flies its intercept the lateral legend is still the heading mode's; LNAV's own legend comes with the join.
+TEST_F(Autoflight, ClassicLnavLegendWaitsForTheInterceptToJoin) {
+    classic_series = lnav = hdg_sel_mode = heading_hold_sampled = 1;
+    set_autopilot(1);
+    for (const auto& [intercepting, legend] : {std::pair{1, 3}, {0, 2}}) {
+        lnav_init_mode = intercepting;
+        update_guidance_capture();
+        EXPECT_EQ(variable("annun_main_latmode"), legend) << intercepting;
+    }
+}
+
 // VNAV under the autopilot shows the speed legend (3) below 29500 ft and the Mach legend (2) above.
 TEST_F(Autoflight, ClassicVnavLegendTurnsToMachHigh) {
     classic_series = vnav = 1;

@@ -2,6 +2,7 @@
 #include "autoflight/mode_fixture.h"
 #include "classic/state.h"
 #include "cockpit/switch_state.h"
+#include "fms/executive.h"
 #include "fms/guidance_state.h"
 #include "fms/state.h"
 #include "gnlu/state.h"
@@ -27,7 +28,7 @@ TEST_F(Autoflight, EngagesOnlyAbove400FeetWithItsMasterSwitchAndThenHoldsVsAndHe
 
 // The vertical default of an engage: AP 1 leaves VNAV and level change flying, AP 2 only VNAV, and its VS hold takes
 // the level change's speed over to the autothrottle. AP 1 also turns the take-off thrust hold into speed hold, unless
-// VNAV is to fly the climb.
+// VNAV is to fly the climb, and it activates the VNAV that it leaves flying.
 TEST_F(Autoflight, EachChannelGivesItsOwnVerticalDefault) {
     const struct {
         void (*engage)();
@@ -42,7 +43,7 @@ TEST_F(Autoflight, EachChannelGivesItsOwnVerticalDefault) {
         SCOPED_TRACE(testing::Message() << (test.engage == engage_ap1 ? "AP 1" : "AP 2") << " vnav " << test.vnav
                                         << " flch " << test.flch);
         set_autopilot(0);
-        vs_hold_mode = spd_hold_mode = hdg_hold_mode = 0;
+        vs_hold_mode = spd_hold_mode = hdg_hold_mode = vnav_activate = 0;
         vnav = test.vnav;
         flch = test.flch;
         thrust_hold = test.thrust;
@@ -52,6 +53,7 @@ TEST_F(Autoflight, EachChannelGivesItsOwnVerticalDefault) {
         EXPECT_EQ(spd_hold_mode, test.then_spd_hold);
         EXPECT_EQ(thrust_hold, test.then_thrust);
         EXPECT_EQ(vnav, test.vnav);
+        EXPECT_EQ(vnav_activate, test.engage == engage_ap1 && test.vnav);
     }
 }
 
@@ -65,14 +67,26 @@ TEST_F(Autoflight, EngageButtonHoldsTheBankOnlyWithoutALocalizerArmed) {
         ap_engage_button_click();
         EXPECT_EQ(ap_bank_hold, !armed) << armed;
     }
+
+    // A level change flies its speed on pitch, so only the bank is held, and the host keeps its altitude hold.
+    set_autopilot(0);
+    set_loc_mode(0);
+    ap_pitch_hold = 0;
+    flch = 1;
+    take_events();
+    ap_engage_button_click();
+    EXPECT_EQ(take_events(), (Events{AutopilotOn, AttitudeHoldOn, AltitudeHoldOn}));
+    EXPECT_FALSE(ap_pitch_hold);
 }
 
 TEST_F(Autoflight, ADisconnectKeepsTheSelectedModesOnlyForTheFlightDirector) {
     ap1 = hdg_hold_mode = vs_hold_mode = app_mode = vnav = 1;
+    vert_mode = kVertVs;
+    autoland_mode = kAutolandArmed;
     host_tokens[Token::FlightDirectorOn] = 1;
     clear_ap_modes();
     EXPECT_TRUE(hdg_hold_mode && vs_hold_mode && app_mode);
-    EXPECT_FALSE(ap1 || vnav);
+    EXPECT_FALSE(ap1 || vnav || vert_mode || autoland_mode);
 
     host_tokens[Token::FlightDirectorOn] = 0;
     clear_ap_modes();
@@ -90,6 +104,7 @@ TEST_F(Autoflight, ApproachArmsAutolandAndHeadingSelectCancelsIt) {
     take_events();
 
     hdg_window_val = 123.7;
+    bloc_mode = 1;
     hdg_button();
     EXPECT_EQ(
         take_events(),
@@ -97,18 +112,28 @@ TEST_F(Autoflight, ApproachArmsAutolandAndHeadingSelectCancelsIt) {
             HeadingHoldOn, {HeadingBugSet, 123}, LocalizerHoldOff, BackCourseHoldOff, Nav1HoldOff, ApproachHoldOff}));
     for (const char* name : {"gs_armed", "loc_armed", "loc_capture", "gs_capture"})
         EXPECT_EQ(variable(name), 0) << name;
+    EXPECT_FALSE(bloc_mode);
 }
 
-// In the later series VOR/LOC and APP exclude each other; the classic series keeps the approach armed.
+// In the later series VOR/LOC and APP exclude each other; the classic series keeps the approach armed. Both end an
+// armed autoland.
 TEST_F(Autoflight, VorLocEndsAnArmedApproachOnlyInTheLaterSeries) {
     for (const int classic : {0, 1}) {
         classic_series = classic;
         set_loc_mode(0);
         set_app_mode(1);
+        autoland_mode = kAutolandArmed;
         vor_loc_button();
+        EXPECT_EQ(autoland_mode, kAutolandOff) << classic;
         EXPECT_EQ(variable("loc_armed"), 1) << classic;
         EXPECT_EQ(variable("gs_armed"), classic) << classic;
     }
+
+    // Off again, the classic VOR/LOC hands the beam back to the approach that is still armed.
+    take_events();
+    vor_loc_button();
+    EXPECT_EQ(take_events(), (Events{LocalizerHoldOff, ApproachHoldOn, Nav1HoldOff, BackCourseHoldOff}));
+    EXPECT_EQ(variable("gs_armed"), 1);
 }
 
 // APP off leaves the autothrottle no approach to fly, but any other vertical mode.
@@ -121,7 +146,8 @@ TEST_F(Autoflight, ApproachOffEndsOnlyTheApproachAsAVerticalMode) {
     }
 }
 
-// With the autopilot off, heading hold gives way to heading select for the flight director, unless LNAV steers.
+// With the autopilot off, heading hold gives way to heading select for the flight director, unless LNAV steers. The
+// classic series holds the bank instead.
 TEST_F(Autoflight, HeadingHoldOffHandsTheBarsToHeadingSelectUnlessLnavSteers) {
     for (const int steering : {0, 1}) {
         hdg_sel_mode = 0;
@@ -131,6 +157,30 @@ TEST_F(Autoflight, HeadingHoldOffHandsTheBarsToHeadingSelectUnlessLnavSteers) {
         EXPECT_FALSE(hdg_hold_mode);
         EXPECT_EQ(hdg_sel_mode, !steering) << steering;
         EXPECT_EQ(lnav, steering) << steering;
+    }
+
+    classic_series = 1;
+    lnav = hdg_sel_mode = 0;
+    hdg_hold_mode = 1;
+    take_events();
+    toggle_hdg_hold();
+    EXPECT_FALSE(hdg_hold_mode || hdg_sel_mode);
+    EXPECT_EQ(variable("ap_bank_hold"), 1);
+    EXPECT_EQ(take_events(), Events{HeadingHoldOff});
+}
+
+// In the classic series HDG SEL off holds the bank, and gives the host its altitude hold again where that was on.
+TEST_F(Autoflight, ClassicHeadingSelectOffHoldsTheBank) {
+    classic_series = 1;
+    for (const int holding : {0, 1}) {
+        hdg_sel_mode = 1;
+        ap_bank_hold = 0;
+        host_tokens[Token::AltitudeHold] = holding;
+        hdg_button();
+        EXPECT_EQ(variable("ap_bank_hold"), 1);
+        Events expected{HeadingHoldOff, AttitudeHoldOn};
+        if (holding) expected.push_back(AltitudeHoldOn);
+        EXPECT_EQ(take_events(), expected) << holding;
     }
 }
 
@@ -144,6 +194,38 @@ TEST_F(Autoflight, GpsNavHandsNav1ToTheGpsOnlyWhenItIsNotThere) {
         const Events expected = driving ? Events{Nav1HoldOn} : Events{Nav1HoldOn, GpsDrivesNav1Toggle};
         EXPECT_EQ(take_events(), expected) << driving;
     }
+
+    // Off, it leaves the autopilot in heading hold on the present heading; the flight director alone keeps no mode.
+    for (const int engaged : {0, 1}) {
+        kvgp_mode = 1;
+        hdg_hold_mode = 0;
+        set_autopilot(engaged);
+        kvgp_button_click();
+        EXPECT_FALSE(kvgp_mode);
+        EXPECT_EQ(hdg_hold_mode, engaged);
+        EXPECT_EQ(was_sent({HeadingBugSet, 90}), engaged == 1);
+        EXPECT_TRUE(was_sent(Nav1HoldOff));
+        take_events();
+    }
+
+    // APP takes NAV 1 back from the GPS for the approach.
+    kvgp_mode = 1;
+    host_tokens[Token::GpsDrivesNav1] = 1;
+    app_button();
+    EXPECT_FALSE(kvgp_mode);
+    EXPECT_EQ(take_events(), (Events{GpsDrivesNav1Toggle, Nav1HoldOff, ApproachHoldOn}));
+}
+
+// BLOC takes the beam from the localizer and the approach; off again, it ends both host holds.
+TEST_F(Autoflight, BackCourseReplacesTheLocalizerAndEndsBothHolds) {
+    classic_series = 1;
+    set_loc_mode(1);
+    toggle_bloc_mode();
+    EXPECT_TRUE(bloc_mode && !loc_mode && !app_mode);
+    EXPECT_EQ(take_events(), (Events{Nav1HoldOff, LocalizerHoldOff, BackCourseHoldOn}));
+    toggle_bloc_mode();
+    EXPECT_FALSE(bloc_mode);
+    EXPECT_EQ(take_events(), (Events{BackCourseHoldOff, ApproachHoldOff}));
 }
 
 TEST_F(Autoflight, WhateverEndsABeamModePublishesIt) {
@@ -162,6 +244,35 @@ TEST_F(Autoflight, WhateverEndsABeamModePublishesIt) {
         EXPECT_NE(flags, std::vector<int>(4, 1)) << button;
         EXPECT_EQ(published, flags) << button;
         ++button;
+    }
+}
+
+// The disconnect bar ends an armed autoland along with the autopilot.
+TEST_F(Autoflight, TheDisconnectBarEndsAutoland) {
+    set_autopilot(1);
+    ap1 = 1;
+    autoland_mode = kAutolandArmed;
+    apdisc_bar_click();
+    EXPECT_EQ(autoland_mode, kAutolandOff);
+    EXPECT_FALSE(ap1 || ap2);
+    EXPECT_EQ(variable("apdisc_bar"), 1);
+    EXPECT_EQ(take_events(), Events{AutopilotOff});
+}
+
+// LNAV off leaves heading hold on the present heading, and in the classic series the bank held as well.
+TEST_F(Autoflight, LnavOffLeavesHeadingHoldAndInTheClassicSeriesBankHold) {
+    for (const int classic : {0, 1}) {
+        classic_series = classic;
+        lnav = 1;
+        hdg_hold_mode = 0;
+        ap_bank_hold = 0;
+        take_events();
+        lnav_button();
+        EXPECT_TRUE(!lnav && hdg_hold_mode);
+        EXPECT_EQ(variable("ap_bank_hold"), classic);
+        Events expected{HeadingHoldOff, HeadingHoldOn, {HeadingBugSet, 90}};
+        if (classic) expected.push_back(AttitudeHoldOn);
+        EXPECT_EQ(take_events(), expected) << classic;
     }
 }
 
@@ -257,6 +368,34 @@ TEST_F(Autoflight, SimplifiedAltitudeHoldHeadsForTheHostTarget) {
     }
 }
 
+// Altitude hold ends a VNAV that still flies (a classic VS press leaves it engaged) and hands its speed to the host's
+// hold in the reference that the host holds; a VNAV that is only armed keeps the speed.
+TEST_F(Autoflight, AltitudeHoldTakesTheSpeedFromVnavUnlessItIsOnlyArmed) {
+    const struct {
+        int armed, mach;
+        Events expected;
+    } cases[] = {
+        {0, 0, {AirspeedHoldOn, AttitudeHoldOff, AltitudeHoldOn, {AltitudeSet, 9000}}},
+        {0, 1, {MachHoldOn, AttitudeHoldOff, AltitudeHoldOn, {AltitudeSet, 9000}}},
+        {1, 0, {AttitudeHoldOff, AltitudeHoldOn, {AltitudeSet, 9000}}},
+    };
+    set_autopilot(1);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << "armed " << test.armed << " mach " << test.mach);
+        vnav = 1;
+        alt_hold_mode = spd_hold_mode = 0;
+        vnav_armed = test.armed;
+        ap_mach_hold_sampled = test.mach;
+        toggle_alt_hold(9000);
+        EXPECT_TRUE(alt_hold_mode && !vnav);
+        EXPECT_EQ(spd_hold_mode, !test.armed);
+        EXPECT_EQ(take_events(), test.expected);
+    }
+    ASSERT_EQ(vert_mode, kVertAltitude);
+    toggle_alt_hold(0);  // and off again: the autothrottle sees no vertical mode
+    EXPECT_EQ(vert_mode, kVertNone);
+}
+
 TEST_F(Autoflight, LevelChangeLeavesAltitudeHoldForTheWindowAltitude) {
     at_arm_sampled = alt_hold_mode = ap_pitch_hold = 1;
     alt_window_val = 5400;
@@ -309,6 +448,18 @@ TEST_F(Autoflight, SpeedButtonGivesThrustHoldWithoutAVerticalModeAndSpeedHoldWit
 
     toga_button(0);
     EXPECT_TRUE(thrust_hold && go_around_flag && !spd_hold_mode);
+
+    // Thrust hold starts the frame phases over, so that its lever steps begin with the executive's next run.
+    global_flash_ctr = 7;
+    global_flash_2_ctr = 20;
+    thrust_hold = 0;
+    vert_mode = kVertNone;
+    spd_button(0);
+    ASSERT_TRUE(thrust_hold);
+    host_tokens[Token::Tick18] = 1;
+    ProcessFmsGuidance();
+    EXPECT_EQ(global_flash_2_ctr, 0);
+    EXPECT_EQ(global_flash_ctr, 1);
 }
 
 // With the autothrottle armed, SPD takes speed hold once any vertical mode flies, VNAV and the approach included, and
@@ -369,6 +520,17 @@ TEST_F(Autoflight, LeavingAVnavDescentHandsTheDescentSpeedToTheAutothrottle) {
     EXPECT_TRUE(vs_hold_mode && spd_hold_mode && !vnav);
 }
 
+// VNAV off disarms it as well, unless a panel state that has just been loaded is still settling.
+TEST_F(Autoflight, VnavOffDisarmsItUnlessAPanelStateIsSettling) {
+    for (const int settling : {0, 1}) {
+        vnav = vnav_armed = 1;
+        panel_state_latch = settling;
+        vnav_button();
+        EXPECT_FALSE(vnav);
+        EXPECT_EQ(vnav_armed, settling);
+    }
+}
+
 // Engaged before the top of climb, VNAV starts under the climb speed limit, which the executive lifts above its
 // altitude; engaged after it, there is no limit to lift.
 TEST_F(Autoflight, VnavEngagedBeforeTheTopOfClimbStartsUnderTheClimbSpeedLimit) {
@@ -409,6 +571,87 @@ TEST_F(Autoflight, ClassicSpeedButtonsStartSwitchAndEnd) {
     EXPECT_EQ(take_events(), (Events{AltitudeHoldOff, AttitudeHoldOn}));
     EXPECT_TRUE(!flch && !spd_hold_mode && ap_pitch_hold);
     EXPECT_EQ(ap_pitch_hold_val, -4);
+}
+
+// On the simplified panel the host's autothrottle holds the speed: IAS and MACH arm it when they start a hold, switch
+// the hold between the two, and disarm it when they end their own.
+TEST_F(Autoflight, SimplifiedSpeedButtonsWorkTheHostAutothrottle) {
+    classic_series = lite_mode = 1;
+    const struct {
+        void (*press)(int);
+        int armed, then_hold, then_select;
+        Events expected;
+    } presses[] = {
+        {ias_button_classic, 0, 1, kSpeedIas, {AutothrottleArmToggle, AirspeedHoldOn}},
+        {mach_button_classic, 1, 1, kSpeedMach, {AirspeedHoldOff, MachHoldOn}},
+        {ias_button_classic, 1, 1, kSpeedIas, {MachHoldOff, AirspeedHoldOn}},
+        {ias_button_classic, 1, 0, kSpeedIas, {AutothrottleArmToggle, AirspeedHoldOff}},
+        {mach_button_classic, 1, 1, kSpeedMach, {MachHoldOn}},
+        {mach_button_classic, 1, 0, kSpeedMach, {AutothrottleArmToggle, MachHoldOff}},
+        {mach_button_classic, 0, 1, kSpeedMach, {AutothrottleArmToggle, MachHoldOn}},
+    };
+    int press = 0;
+    for (const auto& test : presses) {
+        SCOPED_TRACE(press++);
+        host_tokens[Token::AutothrottleArmed] = test.armed;
+        test.press(0);
+        EXPECT_EQ(spd_hold_mode, test.then_hold);
+        EXPECT_EQ(speed_mode_select, test.then_select);
+        EXPECT_EQ(take_events(), test.expected);
+    }
+}
+
+// On the simplified panel each engage button also disengages, taking the host's heading and altitude holds along, and
+// the control unit's button its attitude hold too. Elsewhere AP 2 never disengages, and the control unit's button
+// leaves the channels to the executive.
+TEST_F(Autoflight, SimplifiedPanelButtonsAlsoDisengageTheAutopilot) {
+    const struct {
+        void (*press)();
+        int lite, then_engaged;
+        Events expected;
+    } cases[] = {
+        {engage_ap1, 1, 0, {AutopilotOff, HeadingHoldOff, AltitudeHoldOff}},
+        {engage_ap2, 1, 0, {AutopilotOff, HeadingHoldOff, AltitudeHoldOff}},
+        {engage_ap2, 0, 1, {}},
+        {ap_engage_button_click, 1, 0, {AutopilotOff, HeadingHoldOff, AltitudeHoldOff, AttitudeHoldOff}},
+        {ap_engage_button_click, 0, 1, {AutopilotOff}},
+    };
+    ovhd_autopilot_master_switch = 1;
+    int row = 0;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(row++);
+        lite_mode = test.lite;
+        set_autopilot(1);
+        ap1 = ap2 = 1;
+        test.press();
+        EXPECT_EQ(ap1, test.then_engaged);
+        EXPECT_EQ(ap2, test.then_engaged);
+        EXPECT_EQ(take_events(), test.expected);
+    }
+}
+
+// A click of the pitch wheel moves the held attitude by a degree, rolling it down raising the nose; on the simplified
+// panel it steps the host's vertical speed instead.
+TEST_F(Autoflight, PitchWheelStepsTheAttitudeOrOnTheSimplifiedPanelTheVerticalSpeed) {
+    const struct {
+        int lite, side;
+        double then_pitch;
+        KeyEvent sent;
+    } cases[] = {
+        {0, 1, 2, ElevatorTrimUp},
+        {0, 2, 4, ElevatorTrimDown},
+        {1, 1, 3, VerticalSpeedDecrease},
+        {1, 2, 3, VerticalSpeedIncrease},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << "lite " << test.lite << " side " << test.side);
+        lite_mode = test.lite;
+        ap_pitch_hold_val = 3;
+        ap_pitch_switch_click(test.side);
+        EXPECT_EQ(ap_pitch_hold_val, test.then_pitch);
+        EXPECT_EQ(variable("ap_pitch_switch"), test.side);
+        EXPECT_EQ(take_events(), Events{test.sent});
+    }
 }
 
 TEST_F(Autoflight, TurbulenceModeDropsTheModesAndBlocksThem) {

@@ -301,6 +301,43 @@ TEST_F(Executive, AFixPassedDuringAnInterceptEndsItAndTheBeamModes) {
               3);
 }
 
+// The fix of the leg being intercepted, passed abeam 2.4 NM before the join, ends the intercept: LNAV goes on along
+// the next leg, through the same heading hold, and gives up the armed localizer.
+TEST_F(Executive, AFixPassedDuringAnInterceptEndsItAndAnArmedLocalizer) {
+    EnterRoute("ORIG A B DEST");
+    lat = lnav_init_lat = 0.05;
+    lon = lnav_init_lon = 10.99;
+    lnav_join_trk_lon = 11.04;
+    bug = heading = lnav_join_true_crs = 135;
+    lnav_join_dist = 4.24;
+    Depart();
+    lnav_init_mode = hdg_sel_mode = loc_mode = loc_capture = gs_capture = 1;
+    ASSERT_TRUE(FlyUntil([] { return stpos == 2; }, 2));
+    EXPECT_NEAR(lat * 60, 2.4, 0.2);
+    EXPECT_TRUE(lnav == 1 && lnav_init_mode == 0 && hdg_sel_mode == 0 && loc_mode == 0);
+    EXPECT_TRUE(loc_capture == 0 && gs_capture == 0);
+    EXPECT_EQ(ActWpt[0].FrId, "A");
+    EXPECT_EQ(Count(KeyEvent::HeadingHoldOff), 0);
+    for (const KeyEvent off : {KeyEvent::LocalizerHoldOff, KeyEvent::BackCourseHoldOff, KeyEvent::ApproachHoldOff})
+        EXPECT_EQ(Count(off), 1);
+    EXPECT_TRUE(FlyUntil([] { return xtk < 0.2; }, 5));
+}
+
+// A heading mode that ended LNAV during an intercept ended the intercept too: the next fix, passed at once, leaves
+// heading select and the armed localizer alone.
+TEST_F(Executive, AnInterceptGivenUpForHeadingSelectEndsNothingAtTheNextFix) {
+    EnterRoute("ORIG A B DEST");
+    lat = 0.05;
+    lon = 11.01;
+    bug = heading = 135;
+    Depart();
+    lnav = 0;
+    lnav_init_mode = hdg_sel_mode = loc_mode = 1;
+    ASSERT_TRUE(FlyUntil([] { return stpos == 2; }, 1));
+    EXPECT_TRUE(lnav_init_mode == 0 && hdg_sel_mode == 1 && loc_mode == 1);
+    EXPECT_EQ(Count(KeyEvent::LocalizerHoldOff), 0);
+}
+
 TEST_F(Executive, HoldBlocksSequencingUntilItIsLeft) {
     EnterRoute("ORIG A B DEST");
     AddHold(1, kHoldQuietly);

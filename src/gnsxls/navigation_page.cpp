@@ -63,11 +63,19 @@ void enter_to() {
         look_up_entry(GnsxlsPageId::Navigation);
 }
 
+// LNAV switched on from here joins the route where it is, so an intercept given up with an earlier LNAV is not taken
+// up again; switched off, it ends the intercept as every other way out of LNAV does.
+void choose_lnav(bool on) {
+    if (lnav == on) return;
+    lnav = on;
+    lnav_init_mode = 0;
+}
+
 void handle_enter() {
     if (is_open(kEtaAltLine)) {
         gnsxls_nav_eta_alt_mode = gnsxls_nav_eta_alt_mode == kNavShowsEta ? kNavShowsAlt : kNavShowsEta;
     } else if (is_open(kLnavLine)) {
-        if (gnsxls_nav_lnav_choice != kLnavNoChoice) lnav = gnsxls_nav_lnav_choice == kLnavChoiceOn;
+        if (gnsxls_nav_lnav_choice != kLnavNoChoice) choose_lnav(gnsxls_nav_lnav_choice == kLnavChoiceOn);
     } else if (is_open(kToLine)) {
         enter_to();
     } else {

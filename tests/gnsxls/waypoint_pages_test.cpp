@@ -227,6 +227,7 @@ TEST(GnsxlsNavigation, TheLnavChoiceStepsFromWhatIsOn) {
     } cases[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 0}, {1, 2, 1}, {0, 3, 1}};
     for (const auto& c : cases) {
         lnav = c.lnav_before;
+        lnav_init_mode = 1;  // an intercept, live or given up elsewhere but not yet forgotten by the executive
         gnsxls_nav_subpage = 1;
         gnsxls_page = GnsxlsPageId::Navigation;
         ClearGnsxlsLineFlags();
@@ -238,6 +239,8 @@ TEST(GnsxlsNavigation, TheLnavChoiceStepsFromWhatIsOn) {
         }
         enter_on(GnsxlsNavigationPage);
         EXPECT_EQ(lnav, c.lnav_after) << c.lnav_before << " with " << c.clears << " clears";
+        // LNAV switched on here is not the intercept that was left, and switched off it ends it.
+        EXPECT_EQ(lnav_init_mode, c.lnav_after == c.lnav_before) << c.lnav_before << " with " << c.clears << " clears";
         EXPECT_EQ(gns::k(gns::kLnavLine), 0);
     }
 }

@@ -60,8 +60,8 @@ void RecordPassedFix(RouteLeg& leg) {
 }
 
 // An intercept is a way of flying LNAV, so whatever has ended LNAV (a heading mode, TURB, the GPS source, a disconnect
-// under the flight director, the last fix) has ended the intercept too; the heading and beam modes that have taken
-// over are left alone.
+// under the flight director) has ended the intercept too; the heading and beam modes that have taken over are left
+// alone. Sequencing runs first in each guidance run, so its check covers the steering after it.
 void ForgetInterceptWithoutLnav() {
     if (lnav != 1) lnav_init_mode = 0;
 }
@@ -184,7 +184,7 @@ void SequenceLegs() {
     if (stpos < flight_plan_last)
         ActivateNextLeg();
     else
-        lnav = 0;
+        lnav = lnav_init_mode = 0;
 }
 
 void MeasureActiveLeg() {
@@ -208,7 +208,6 @@ void MeasureActiveLeg() {
 }
 
 void SteerLnav() {
-    ForgetInterceptWithoutLnav();
     if (lite_mode == 1) lnav_init_mode = 0;
     if (lnav_init_mode == 1)
         FollowIntercept();

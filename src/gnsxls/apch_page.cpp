@@ -129,7 +129,7 @@ std::optional<ChoiceList> open_choices();
 void handle_enter() {
     if (editing_airport()) take_airport();
     // Without a highlighted row the entry line holds an earlier choice, which would become a runway "RWILS".
-    if (const auto list = open_choices(); list && !row_highlighted(*list, gnsxls_apch_list_page)) return;
+    if (nothing_highlighted(open_choices(), gnsxls_apch_list_page)) return;
     if (is_open(kRunwayList))
         choose_runway();
     else if (is_open(kApproachList))

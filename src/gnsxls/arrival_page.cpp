@@ -113,7 +113,7 @@ std::optional<ChoiceList> open_choices();
 
 void handle_enter() {
     // Without a highlighted row the entry line holds the airport, which would become a runway "RWXBRK".
-    if (const auto list = open_choices(); list && !row_highlighted(*list, gnsxls_arr_list_page)) return;
+    if (nothing_highlighted(open_choices(), gnsxls_arr_list_page)) return;
     if (is_open(kRunwayList)) choose_runway();
     if (gnsxls_star_wpts_shown && select_armed()) return select_star();
     if (gnsxls_star_wpts_shown && erase_armed()) return erase_star();

@@ -119,7 +119,7 @@ void handle_enter() {
     if (gnsxls_sid_wpts_shown && select_armed()) return select_sid();
     if (gnsxls_sid_wpts_shown && erase_armed()) return erase_sid();
     // Without a highlighted row the entry line holds a name from another list, or the airport.
-    if (const auto list = open_choices(); list && !row_highlighted(*list, gnsxls_dep_list_page)) return;
+    if (nothing_highlighted(open_choices(), gnsxls_dep_list_page)) return;
 
     if (is_open(kRunwayList))
         choose_runway();

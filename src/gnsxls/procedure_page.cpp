@@ -141,8 +141,8 @@ ChoiceList runway_choices(const AirportData& airport) {
     return {ChoiceList::Runways, {listed.begin(), listed.end()}};
 }
 
-bool row_highlighted(const ChoiceList& list, int page) {
-    return gnsxls_proc_row >= 1 && gnsxls_proc_row <= rows_on_page(count_of(list), page, kListRows);
+bool nothing_highlighted(const std::optional<ChoiceList>& open, int page) {
+    return open && !(gnsxls_proc_row >= 1 && gnsxls_proc_row <= rows_on_page(count_of(*open), page, kListRows));
 }
 
 int list_pages(const ChoiceList& list) { return page_count(count_of(list), kListRows); }

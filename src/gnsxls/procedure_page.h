@@ -2,6 +2,7 @@
 // waypoints, SELECT and ERASE.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "gnsxls/page_kit.h"
@@ -79,8 +80,9 @@ ChoiceList choices(ChoiceList::Kind kind, const Table<std::string, N>& names, in
     return {kind, {listed.begin(), listed.end()}, &highlighted_index};
 }
 
-// Whether a row of the list is highlighted on this page, and so on the entry line, where ENTER takes it from.
-bool row_highlighted(const ChoiceList& list, int page);
+// Whether a list is open on this page with none of its rows highlighted: the entry line then holds no choice of it,
+// and ENTER must not take it as one.
+bool nothing_highlighted(const std::optional<ChoiceList>& open, int page);
 int list_pages(const ChoiceList& list);
 int waypoint_pages(int count);
 

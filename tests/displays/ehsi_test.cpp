@@ -62,6 +62,15 @@ bool HasText(std::string_view text, Color color, PointF at) {
 
 bool HasText(std::string_view text) { return std::ranges::count(marks, text, &Mark::text) > 0; }
 
+// The FMS course shown as the second course, with the aircraft 7 NM right of the leg from XAAA to ONE: beyond full
+// scale.
+void FlySevenMilesRightOfTheFirstLeg() {
+    equator::FlyRoute("XAAA ONE XBBB");
+    ActWpt[0] = {"XAAA", 0, 10, "ONE", 0, 11};
+    ehsi_nav_source = kSecondCourseFms;
+    aircraft::lat = -7.0 / 60;
+}
+
 class Ehsi : public testing::Test {
     void SetUp() override {
         efis_powered = 1;
@@ -133,13 +142,10 @@ TEST_F(Ehsi, TheVnavDiamondFollowsThePathAndSurvivesAPathWithoutLength) {
 }
 
 TEST_F(Ehsi, FmsPointersTurnWithTheCourseAndShowTheTrackOnTheCorrectSide) {
-    equator::FlyRoute("XAAA ONE XBBB");
-    ActWpt[0] = {"XAAA", 0, 10, "ONE", 0, 11};
+    FlySevenMilesRightOfTheFirstLeg();
     ehsi_mode = kEhsiArc;
     ehsi_crs_mode = kCourseFms;
-    ehsi_nav_source = kSecondCourseFms;
     wpt_crs = 90;
-    aircraft::lat = -7.0 / 60;  // right of track, beyond full scale
     Redraw();
     EXPECT_TRUE(HasLine(kSymbolWhite, {-40, -100}, {-40, 130}));
     EXPECT_TRUE(HasLine(kSymbolCyan, {0, -130}, {5, -120}));
@@ -418,13 +424,10 @@ TEST_F(Ehsi, TheArcKeepsItsGlideslopeWithoutTheInertialReference) {
 
 // Seven miles right of the leg, beyond full scale, the FMS bar stands 40 units to the left of the course.
 TEST_F(Ehsi, TheRoseShowsTheFmsCourseAndTheBearingToTheActiveFix) {
-    equator::FlyRoute("XAAA ONE XBBB");
-    ActWpt[0] = {"XAAA", 0, 10, "ONE", 0, 11};
+    FlySevenMilesRightOfTheFirstLeg();
     ehsi_mode = kEhsiFullCompass;
-    ehsi_nav_source = kSecondCourseFms;
     ehsi_brg_ptr = kBearingWaypoint;
     wpt_crs = 180;
-    aircraft::lat = -7.0 / 60;
     Redraw();
     EXPECT_TRUE(HasLine(kSymbolCyan, {55, kRose}, {85, kRose}));
     EXPECT_TRUE(HasLine(kSymbolCyan, {35, kRose - 41}, {35, kRose - 39}));

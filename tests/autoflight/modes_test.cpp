@@ -95,9 +95,17 @@ TEST_F(Autoflight, ADisconnectKeepsTheSelectedModesOnlyForTheFlightDirector) {
 }
 
 TEST_F(Autoflight, ApproachArmsAutolandAndHeadingSelectCancelsIt) {
-    ap1 = 1;
-    app_button();
-    EXPECT_TRUE(ap2 && autoland_mode == kAutolandArmed);
+    // Either channel alone arms it, and takes the other one along.
+    for (int* engaged : {&ap2, &ap1}) {
+        ap1 = ap2 = 0;
+        set_app_mode(0);
+        autoland_mode = kAutolandOff;
+        autoland_spoiler_flag = 1;
+        *engaged = 1;
+        app_button();
+        EXPECT_TRUE(ap1 && ap2 && autoland_mode == kAutolandArmed) << (engaged == &ap1 ? "AP 1" : "AP 2");
+        EXPECT_EQ(autoland_spoiler_flag, 0);
+    }
     EXPECT_EQ(variable("gs_armed"), 1);
     set_loc_capture(1);
     set_gs_capture(1);

@@ -144,14 +144,44 @@ TEST_F(Autoflight, VorLocEndsAnArmedApproachOnlyInTheLaterSeries) {
     EXPECT_EQ(variable("gs_armed"), 1);
 }
 
-// APP off leaves the autothrottle no approach to fly, but any other vertical mode.
+// APP off leaves the autothrottle no approach to fly, but any other vertical mode, and drops both beams.
 TEST_F(Autoflight, ApproachOffEndsOnlyTheApproachAsAVerticalMode) {
     for (const int vertical : {kVertApproach, kVertAltitude}) {
         set_app_mode(1);
+        set_loc_capture(1);
+        set_gs_capture(1);
         vert_mode = vertical;
         app_button();
         EXPECT_EQ(vert_mode, vertical == kVertApproach ? kVertNone : vertical);
+        EXPECT_EQ(variable("loc_capture"), 0);
+        EXPECT_EQ(variable("gs_capture"), 0);
     }
+}
+
+// With the autopilot engaged, HDG SEL off leaves heading hold on the present heading; without it, no heading mode.
+TEST_F(Autoflight, HeadingSelectOffLeavesTheAutopilotInHeadingHold) {
+    const struct {
+        int engaged;
+        Events expected;
+    } cases[] = {{1, {HeadingHoldOn, {HeadingBugSet, 90}}}, {0, {HeadingHoldOff}}};
+    for (const auto& test : cases) {
+        set_autopilot(test.engaged);
+        hdg_sel_mode = 1;
+        hdg_hold_mode = 0;
+        hdg_button();
+        EXPECT_FALSE(hdg_sel_mode);
+        EXPECT_EQ(hdg_hold_mode, test.engaged);
+        EXPECT_EQ(take_events(), test.expected) << test.engaged;
+    }
+
+    // The option that brings the bug to the present heading does so only as heading select starts.
+    SetHdgBugToAcHdgOnButtonPress = 1;
+    hdg_window_val = 200;
+    hdg_button();
+    EXPECT_TRUE(hdg_sel_mode && hdg_window_val == 90);
+    hdg_window_val = 200;
+    hdg_button();
+    EXPECT_TRUE(!hdg_sel_mode && hdg_window_val == 200);
 }
 
 // With the autopilot off, heading hold gives way to heading select for the flight director, unless LNAV steers. The
@@ -234,6 +264,11 @@ TEST_F(Autoflight, BackCourseReplacesTheLocalizerAndEndsBothHolds) {
     toggle_bloc_mode();
     EXPECT_FALSE(bloc_mode);
     EXPECT_EQ(take_events(), (Events{BackCourseHoldOff, ApproachHoldOff}));
+
+    // VOR/LOC in turn takes the beam back from the back course.
+    toggle_bloc_mode();
+    vor_loc_button();
+    EXPECT_TRUE(loc_mode && !bloc_mode);
 }
 
 TEST_F(Autoflight, WhateverEndsABeamModePublishesIt) {
@@ -675,8 +710,14 @@ TEST_F(Autoflight, TurbulenceModeDropsTheModesAndBlocksThem) {
     EXPECT_EQ(take_events(), Events{});
 }
 
-TEST_F(Autoflight, RollKnobStopsAtItsEndAndSteersToItsBank) {
-    for (int i = 0; i < 5; ++i) ap_roll_switch_click(1);
+TEST_F(Autoflight, RollKnobStopsAtItsEndsAndSteersToItsBank) {
+    // Centred, it levels the wings: a degree of bank is taken out at 1250.
+    bank_angle_sampled = 1;
+    SetBankHoldFromKnob();
+    EXPECT_EQ(take_events(), (Events{WingLevelerOff, {AileronSet, -1250}}));
+    for (int i = 0; i < 5; ++i) ap_roll_switch_click(2);
+    EXPECT_EQ(variable("ap_roll_switch"), 7);
+    for (int i = 0; i < 8; ++i) ap_roll_switch_click(1);
     EXPECT_EQ(variable("ap_roll_switch"), 1);
     for (const auto& [bank, aileron] : {std::pair{0.0, 4000}, {24.0, 1250}, {28.0, -4000}}) {
         bank_angle_sampled = bank;

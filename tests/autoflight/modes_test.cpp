@@ -271,20 +271,28 @@ TEST_F(Autoflight, BackCourseReplacesTheLocalizerAndEndsBothHolds) {
     EXPECT_TRUE(loc_mode && !bloc_mode);
 }
 
+// Each press ends what it must of VOR/LOC armed, APP armed, localizer capture and glideslope capture, and publishes
+// what it ends.
 TEST_F(Autoflight, WhateverEndsABeamModePublishesIt) {
     set_autopilot(1);
     alt_selected_sampled = 9000;
+    const struct {
+        void (*press)();
+        std::vector<int> then;
+    } presses[] = {
+        {vor_loc_button, {0, 1, 0, 1}},   {app_button, {0, 0, 0, 0}}, {apdisc_bar_click, {1, 1, 0, 1}},
+        {toggle_bloc_mode, {0, 0, 1, 1}}, {alt_button, {0, 0, 1, 1}}, {lvl_ch_button_classic, {0, 0, 1, 1}},
+    };
     int button = 0;
-    for (const auto press :
-         {vor_loc_button, app_button, apdisc_bar_click, toggle_bloc_mode, alt_button, lvl_ch_button_classic}) {
+    for (const auto& test : presses) {
         for (const auto set : {set_loc_mode, set_app_mode, set_loc_capture, set_gs_capture}) set(1);
         bloc_mode = 0;
-        press();
+        test.press();
         const std::vector<int> flags{loc_mode, app_mode, loc_capture, gs_capture};
         std::vector<int> published;
         for (const char* name : {"loc_armed", "gs_armed", "loc_capture", "gs_capture"})
             published.push_back(variable(name));
-        EXPECT_NE(flags, std::vector<int>(4, 1)) << button;
+        EXPECT_EQ(flags, test.then) << button;
         EXPECT_EQ(published, flags) << button;
         ++button;
     }

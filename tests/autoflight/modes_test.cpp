@@ -57,16 +57,32 @@ TEST_F(Autoflight, EachChannelGivesItsOwnVerticalDefault) {
     }
 }
 
-// The engage button holds the bank only while no localizer is armed to take the roll.
+// The engage button holds the present pitch, and the bank only while no localizer is armed to take the roll.
 TEST_F(Autoflight, EngageButtonHoldsTheBankOnlyWithoutALocalizerArmed) {
     ovhd_autopilot_master_switch = 1;
+    pitch_sampled = -3;
     for (const int armed : {1, 0}) {
         set_autopilot(0);
-        ap_bank_hold = 0;
+        ap_bank_hold = ap_pitch_hold = 0;
         set_loc_mode(armed);
         ap_engage_button_click();
         EXPECT_EQ(ap_bank_hold, !armed) << armed;
+        EXPECT_EQ(variable("ap_pitch_hold"), 1);
+        EXPECT_EQ(ap_pitch_hold_val, -3);
+        const Events expected =
+            armed ? Events{AutopilotOn, AttitudeHoldOn} : Events{AutopilotOn, AttitudeHoldOn, AttitudeHoldOn};
+        EXPECT_EQ(take_events(), expected) << armed;
     }
+
+    // With a heading selected, the host's heading hold takes the roll, and the pitch is not held.
+    set_autopilot(0);
+    set_loc_mode(0);
+    ap_bank_hold = ap_pitch_hold = 0;
+    hdg_sel_mode = 1;
+    ap_engage_button_click();
+    EXPECT_EQ(take_events(), (Events{AutopilotOn, HeadingHoldOn}));
+    EXPECT_FALSE(ap_bank_hold || ap_pitch_hold);
+    hdg_sel_mode = 0;
 
     // A level change flies its speed on pitch, so only the bank is held, and the host keeps its altitude hold.
     set_autopilot(0);
@@ -443,8 +459,23 @@ TEST_F(Autoflight, AltitudeHoldTakesTheSpeedFromVnavUnlessItIsOnlyArmed) {
         EXPECT_EQ(take_events(), test.expected);
     }
     ASSERT_EQ(vert_mode, kVertAltitude);
-    toggle_alt_hold(0);  // and off again: the autothrottle sees no vertical mode
+    EXPECT_EQ(alt_hold_mode, 1);  // as the panel state saves it
+    toggle_alt_hold(0);           // and off again: the autothrottle sees no vertical mode
     EXPECT_EQ(vert_mode, kVertNone);
+}
+
+// The classic ALT holds the present altitude; off again, it leaves the pitch held where it is.
+TEST_F(Autoflight, ClassicAltitudeHoldTakesThePresentAltitudeAndLeavesPitchHold) {
+    classic_series = flch = 1;
+    alt_button();
+    EXPECT_TRUE(alt_hold_mode && !flch);
+    EXPECT_EQ(take_events(), (Events{{AltitudeSet, 5000}, AltitudeHoldOn}));
+
+    pitch_sampled = -2;
+    host_tokens[Token::HeadingHold] = 1;
+    alt_button();
+    EXPECT_TRUE(!alt_hold_mode && ap_pitch_hold && ap_pitch_hold_val == -2);
+    EXPECT_EQ(take_events(), (Events{AltitudeHoldOff, AttitudeHoldOn, HeadingHoldOn}));
 }
 
 TEST_F(Autoflight, LevelChangeLeavesAltitudeHoldForTheWindowAltitude) {

@@ -478,6 +478,33 @@ TEST_F(Autoflight, ClassicAltitudeHoldTakesThePresentAltitudeAndLeavesPitchHold)
     EXPECT_EQ(take_events(), (Events{AltitudeHoldOff, AttitudeHoldOn, HeadingHoldOn}));
 }
 
+// The classic VS keeps the present rate toward an open-ended target; off again, it leaves the pitch held.
+TEST_F(Autoflight, ClassicVsHoldKeepsThePresentRateAndLeavesPitchHold) {
+    classic_series = 1;
+    set_loc_mode(1);
+    const struct {
+        double vs;
+        int target, sent;
+    } cases[] = {{-800.6, 0, -800}, {600, 99000, 600}};
+    for (const auto& test : cases) {
+        vs_hold_mode = 0;
+        spd_hold_mode = 1;
+        vs_sampled = test.vs;
+        vs_button();
+        EXPECT_TRUE(vs_hold_mode && vert_mode == kVertVs && !spd_hold_mode);
+        EXPECT_EQ(take_events(), (Events{{AltitudeSet, test.target},
+                                         {VerticalSpeedSet, test.sent},
+                                         AltitudeHoldOn,
+                                         AttitudeHoldOff,
+                                         LocalizerHoldOn}));
+    }
+
+    pitch_sampled = -2;
+    vs_button();
+    EXPECT_TRUE(!vs_hold_mode && ap_pitch_hold && ap_pitch_hold_val == -2);
+    EXPECT_EQ(take_events(), (Events{AttitudeHoldOn, AltitudeHoldOff}));
+}
+
 TEST_F(Autoflight, LevelChangeLeavesAltitudeHoldForTheWindowAltitude) {
     at_arm_sampled = alt_hold_mode = ap_pitch_hold = 1;
     alt_window_val = 5400;

@@ -515,10 +515,12 @@ TEST_F(Autoflight, LevelChangeLeavesAltitudeHoldForTheWindowAltitude) {
     EXPECT_EQ(take_events(), Events{});
 
     aircraft::ias = 320;
+    thrust_hold = spd_hold_mode = 1;
+    autoland_mode = kAutolandArmed;
     lvl_ch_button();
     EXPECT_EQ(take_events(),
               (Events{AirspeedHoldOff, MachHoldOff, {AirspeedSet, 300}, {AltitudeSet, 9000}, {VerticalSpeedSet, 0}}));
-    EXPECT_TRUE(flch && !alt_hold_mode);
+    EXPECT_TRUE(flch && !alt_hold_mode && !thrust_hold && !spd_hold_mode && !autoland_mode);
     EXPECT_EQ(variable("ap_pitch_hold"), 0);
 
     lvl_ch_button();
@@ -641,14 +643,16 @@ TEST_F(Autoflight, VnavOffDisarmsItUnlessAPanelStateIsSettling) {
 }
 
 // Engaged before the top of climb, VNAV starts under the climb speed limit, which the executive lifts above its
-// altitude; engaged after it, there is no limit to lift.
+// altitude; engaged after it, there is no limit to lift. Either way it is armed for the executive to activate, and in
+// the air it takes the speed from the autothrottle.
 TEST_F(Autoflight, VnavEngagedBeforeTheTopOfClimbStartsUnderTheClimbSpeedLimit) {
     stpos = 1;
     for (const int past_top : {0, 1}) {
-        vnav = clb_spd_rest_active = 0;
+        vnav = clb_spd_rest_active = vnav_armed = vnav_activate = 0;
+        spd_hold_mode = thrust_hold = 1;
         toc = past_top;
         vnav_button();
-        EXPECT_TRUE(vnav);
+        EXPECT_TRUE(vnav && vnav_armed && vnav_activate && !spd_hold_mode && !thrust_hold);
         EXPECT_EQ(clb_spd_rest_active, !past_top) << past_top;
     }
 }

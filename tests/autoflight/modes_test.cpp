@@ -631,7 +631,8 @@ TEST_F(Autoflight, LeavingAVnavDescentHandsTheDescentSpeedToTheAutothrottle) {
     EXPECT_TRUE(vs_hold_mode && spd_hold_mode && !vnav);
 }
 
-// VNAV off disarms it as well, unless a panel state that has just been loaded is still settling.
+// VNAV off disarms it as well, unless a panel state that has just been loaded is still settling. It gives the
+// throttles back to the pilot.
 TEST_F(Autoflight, VnavOffDisarmsItUnlessAPanelStateIsSettling) {
     for (const int settling : {0, 1}) {
         vnav = vnav_armed = 1;
@@ -639,6 +640,7 @@ TEST_F(Autoflight, VnavOffDisarmsItUnlessAPanelStateIsSettling) {
         vnav_button();
         EXPECT_FALSE(vnav);
         EXPECT_EQ(vnav_armed, settling);
+        EXPECT_EQ(take_bytes(), (Bytes{{0x310A, 0}}));
     }
 }
 
@@ -673,6 +675,9 @@ TEST_F(Autoflight, ClassicSpeedButtonsStartSwitchAndEnd) {
     ias_button_classic(0);
     EXPECT_EQ(take_events(), (Events{AttitudeHoldOff, MachHoldOff, AirspeedHoldOn, AirspeedHoldOff}));
 
+    alt_selected_sampled = 5300;  // within 400 ft: no level change
+    lvl_ch_button_classic();
+    EXPECT_FALSE(flch);
     alt_selected_sampled = alt_window_val = 9000;
     lvl_ch_button_classic();
     EXPECT_TRUE(flch && spd_hold_mode && was_sent({AltitudeSet, 99000}));  // not armed, so no capture

@@ -553,12 +553,21 @@ TEST_F(Autoflight, SpeedButtonGivesThrustHoldWithoutAVerticalModeAndSpeedHoldWit
     ra_ft_sampled = 500;
     vert_mode = kVertAltitude;
     take_events();
+    take_bytes();
     spd_button(1);
     EXPECT_TRUE(spd_hold_mode && !thrust_hold);
     EXPECT_EQ(take_events(), Events{AirspeedHoldOn});
+    EXPECT_EQ(take_bytes(), (Bytes{{0x310A, 0}}));  // the host's hold moves the throttles now
 
     toga_button(0);
     EXPECT_TRUE(thrust_hold && go_around_flag && !spd_hold_mode);
+
+    // Off again by SPD without a vertical mode, thrust hold gives the throttles back to the pilot.
+    vert_mode = kVertNone;
+    take_bytes();
+    spd_button(0);
+    EXPECT_FALSE(thrust_hold);
+    EXPECT_EQ(take_bytes(), (Bytes{{0x310A, 0}}));
 
     // Thrust hold starts the frame phases over, so that its lever steps begin with the executive's next run.
     global_flash_ctr = 7;
@@ -653,8 +662,10 @@ TEST_F(Autoflight, VnavEngagedBeforeTheTopOfClimbStartsUnderTheClimbSpeedLimit) 
         vnav = clb_spd_rest_active = vnav_armed = vnav_activate = 0;
         spd_hold_mode = thrust_hold = 1;
         toc = past_top;
+        take_bytes();
         vnav_button();
         EXPECT_TRUE(vnav && vnav_armed && vnav_activate && !spd_hold_mode && !thrust_hold);
+        EXPECT_EQ(take_bytes(), (Bytes{{0x310A, 0}}));  // VNAV moves the throttles only as it needs them
         EXPECT_EQ(clb_spd_rest_active, !past_top) << past_top;
     }
 }

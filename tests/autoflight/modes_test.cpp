@@ -623,6 +623,12 @@ TEST_F(Autoflight, SpeedButtonTakesSpeedHoldInEachVerticalMode) {
         EXPECT_TRUE(thrust_hold);
         EXPECT_EQ(vnav, armed);
     }
+
+    // It ends a level change too, and VS hold flies on.
+    thrust_hold = vnav = 0;
+    flch = 1;
+    spd_button(0);
+    EXPECT_TRUE(thrust_hold && !flch && vs_hold_mode);
 }
 
 TEST_F(Autoflight, LeavingAVnavDescentHandsTheDescentSpeedToTheAutothrottle) {

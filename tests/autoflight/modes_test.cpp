@@ -629,6 +629,13 @@ TEST_F(Autoflight, SpeedButtonTakesSpeedHoldInEachVerticalMode) {
     flch = 1;
     spd_button(0);
     EXPECT_TRUE(thrust_hold && !flch && vs_hold_mode);
+
+    // So does speed hold, once the aircraft is airborne with a vertical mode.
+    flch = 1;
+    vs_hold_mode = 0;
+    ra_ft_sampled = 500;
+    spd_button(0);
+    EXPECT_TRUE(spd_hold_mode && !thrust_hold && !flch && vs_hold_mode);
 }
 
 TEST_F(Autoflight, LeavingAVnavDescentHandsTheDescentSpeedToTheAutothrottle) {

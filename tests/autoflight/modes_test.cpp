@@ -542,6 +542,8 @@ TEST_F(Autoflight, LevelChangeCatchesThePresentMachUpTo087) {
 }
 
 TEST_F(Autoflight, SpeedButtonGivesThrustHoldWithoutAVerticalModeAndSpeedHoldWithOne) {
+    spd_button(0);  // the autothrottle is not armed
+    EXPECT_FALSE(thrust_hold || spd_hold_mode);
     at_arm_sampled = 1;
     ra_ft_sampled = 0;
     vert_mode = kVertVs;

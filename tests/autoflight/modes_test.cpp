@@ -543,8 +543,12 @@ TEST_F(Autoflight, LevelChangeCatchesThePresentMachUpTo087) {
 
 TEST_F(Autoflight, SpeedButtonGivesThrustHoldWithoutAVerticalModeAndSpeedHoldWithOne) {
     spd_button(0);  // the autothrottle is not armed
+    toga_button(0);
     EXPECT_FALSE(thrust_hold || spd_hold_mode);
-    at_arm_sampled = 1;
+    at_arm_sampled = classic_series = 1;
+    spd_button(0);  // the classic series keeps no autothrottle mode of its own
+    EXPECT_FALSE(thrust_hold || spd_hold_mode);
+    classic_series = 0;
     ra_ft_sampled = 0;
     vert_mode = kVertVs;
     spd_button(0);

@@ -388,11 +388,20 @@ TEST_F(Autoflight, LnavGoesDirectInterceptsOrRefuses) {
         wpt_dist = 48;
         lnav = 0;
         gnlu_scratchpad_msg.clear();
+        // Flown from heading select with VOR/LOC armed, the GPS steering, and a broken-off intercept left behind.
+        hdg_sel_mode = kvgp_mode = lnav_init_mode = 1;
+        set_loc_mode(1);
 
         lnav_button();
         EXPECT_EQ(lnav, test.outcome != Refused);
         EXPECT_EQ(gnlu_scratchpad_msg, test.outcome == Refused ? "NOT ON INTERCEPT HEADING" : "");
         EXPECT_EQ(ActWpt[0].FrId, test.outcome == Direct ? "DIRECT" : "WEST");
+        EXPECT_FALSE(kvgp_mode);
+        EXPECT_EQ(variable("ap_nav_knob"), 0);
+        // Only going direct ends them at once; an intercept flies the heading until it joins.
+        EXPECT_EQ(hdg_sel_mode, test.outcome != Direct);
+        EXPECT_EQ(variable("loc_armed"), test.outcome != Direct);
+        EXPECT_EQ(lnav_init_mode, test.outcome != Direct);
         if (test.outcome != Intercept) continue;
         EXPECT_EQ(lnav_init_mode, 1);
         EXPECT_NEAR(lnav_join_trk_lon, 10.2 + 4.0 / 60, 0.001);

@@ -447,6 +447,7 @@ TEST_F(Autoflight, TheRolloutHoldsTheNoseDownAndDisconnectsBelowTheSpeed) {
     EXPECT_EQ(take_events(),
               (Events{PitchReferenceDown, {VerticalSpeedSet, -1000}, {ElevatorTrimSet, -12000}, AttitudeHoldOff}));
     EXPECT_EQ(autoland_mode, kAutolandRollout);
+    EXPECT_EQ(autoland_cmd, 11);  // the log's code for the attitude hold let go
 
     aircraft::ias = 59;
     pitch_sampled = 1;

@@ -416,6 +416,13 @@ TEST_F(Autoflight, TheFlareHoldsAttitudeFirstAndThenSinkRate) {
         {1.0, 0, -350, {PitchReferenceUp}},   {1.5, 0, -350, {PitchReferenceDown}},
         {1.5, 0, -800, {PitchReferenceUp}},   {1.5, 0, -550, {}},
     };
+    // A new approach forgets the retard of the last landing.
+    autoland_mode = kAutolandArmed;
+    autoland_retard_done = 1;
+    ra_ft_sampled = 2000;
+    ProcessAutoland();
+    EXPECT_EQ(autoland_retard_done, 0);
+
     autoland_mode = kAutolandFlare;
     ra_ft_sampled = 40;
     for (const auto& test : cases) {
@@ -427,7 +434,9 @@ TEST_F(Autoflight, TheFlareHoldsAttitudeFirstAndThenSinkRate) {
     }
 
     ra_ft_sampled = 29;
+    spd_hold_mode = thrust_hold = 1;
     ProcessAutoland();
+    EXPECT_FALSE(spd_hold_mode || thrust_hold);  // nothing is to bring the levers up again
     ra_ft_sampled = 5;
     ProcessAutoland();
     EXPECT_EQ(sent, (Events{AirspeedHoldOff, ThrottleCut}));

@@ -148,6 +148,13 @@ TEST_F(Autoflight, FlightDirectorBarsShowTheErrorFromTheCommand) {
     ra_ft_sampled = 0;
     pitch_sampled = -2;
     EXPECT_EQ(UpdateFdPitch(), -10);
+    // The take-off pitch holds up to 10 ft; above it the bars follow the host's command again.
+    ap_pitch_hold = 0;
+    for (const auto& [height, bar] : {std::pair{10.0, -10.0}, {11.0, -6.0}}) {
+        ra_ft_sampled = height;
+        fd_pitch_sampled = -8;
+        EXPECT_EQ(UpdateFdPitch(), bar) << height;
+    }
 }
 
 TEST_F(Autoflight, ControlsLockWhileBothHydraulicSystemsAreDown) {

@@ -187,6 +187,11 @@ TEST_F(Autoflight, OneLowSystemIsMarkedOnceAndRefreshedWithoutDisconnectingTheCo
     EXPECT_EQ(take_bytes(), Bytes{});
     update_controls_lock();
     EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0}}));
+
+    // The other system failing is marked at once, without waiting for the refresh, and the controls go.
+    yellow_hyd_press_val = 1500;
+    update_controls_lock();
+    EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0x03}, {0x310A, 0x1F}}));
 }
 
 TEST_F(Autoflight, ThrottleLockNeedsTheLinkAndIsRenewedOnlyInAThrustMode) {

@@ -173,6 +173,9 @@ TEST_F(Autoflight, ControlsLockWhileBothHydraulicSystemsAreDown) {
     green_hyd_press_val = 2000;
     update_controls_lock();
     EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0}, {0x310A, 0}}));
+    green_hyd_press_val = 1000;  // and down again
+    update_controls_lock();
+    EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0x05}, {0x310A, 0x1F}}));
 }
 
 TEST_F(Autoflight, OneLowSystemIsMarkedOnceAndRefreshedWithoutDisconnectingTheControls) {
@@ -189,6 +192,14 @@ TEST_F(Autoflight, OneLowSystemIsMarkedOnceAndRefreshedWithoutDisconnectingTheCo
     EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0}}));
 
     // The other system failing is marked at once, without waiting for the refresh, and the controls go.
+    yellow_hyd_press_val = 1500;
+    update_controls_lock();
+    EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0x03}, {0x310A, 0x1F}}));
+
+    // Back up, it gives the controls back, and failing again it is marked again.
+    yellow_hyd_press_val = 3000;
+    update_controls_lock();
+    EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0}, {0x310A, 0}}));
     yellow_hyd_press_val = 1500;
     update_controls_lock();
     EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0x03}, {0x310A, 0x1F}}));

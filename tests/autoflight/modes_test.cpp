@@ -18,12 +18,16 @@ TEST_F(Autoflight, EngagesOnlyAbove400FeetWithItsMasterSwitchAndThenHoldsVsAndHe
     EXPECT_EQ(take_events(), Events{});
 
     ovhd_autopilot_master_switch = 1;
+    kvgp_mode = 1;  // heading hold takes the roll from the GPS steering
     engage_ap1();
-    EXPECT_EQ(
-        take_events(),
-        (Events{
-            AutopilotOn, AttitudeHoldOff, AltitudeHoldOn, {VerticalSpeedSet, 0}, HeadingHoldOn, {HeadingBugSet, 90}}));
-    EXPECT_TRUE(ap1 && vs_hold_mode && hdg_hold_mode);
+    EXPECT_EQ(take_events(), (Events{AutopilotOn,
+                                     AttitudeHoldOff,
+                                     AltitudeHoldOn,
+                                     {VerticalSpeedSet, 0},
+                                     HeadingHoldOn,
+                                     {HeadingBugSet, 90},
+                                     Nav1HoldOff}));
+    EXPECT_TRUE(ap1 && vs_hold_mode && hdg_hold_mode && !kvgp_mode);
 }
 
 // The vertical default of an engage: AP 1 leaves VNAV and level change flying, AP 2 only VNAV, and its VS hold takes
@@ -129,14 +133,19 @@ TEST_F(Autoflight, ApproachArmsAutolandAndHeadingSelectCancelsIt) {
 
     hdg_window_val = 123.7;
     bloc_mode = 1;
+    // It ends the other lateral modes too: LNAV, heading hold, the GPS steering, a held bank and turbulence mode.
+    lnav = hdg_hold_mode = kvgp_mode = ap_turb_mode = ap_bank_hold = 1;
     hdg_button();
-    EXPECT_EQ(
-        take_events(),
-        (Events{
-            HeadingHoldOn, {HeadingBugSet, 123}, LocalizerHoldOff, BackCourseHoldOff, Nav1HoldOff, ApproachHoldOff}));
-    for (const char* name : {"gs_armed", "loc_armed", "loc_capture", "gs_capture"})
+    EXPECT_EQ(take_events(), (Events{HeadingHoldOn,
+                                     {HeadingBugSet, 123},
+                                     LocalizerHoldOff,
+                                     BackCourseHoldOff,
+                                     Nav1HoldOff,
+                                     ApproachHoldOff,
+                                     Nav1HoldOff}));
+    for (const char* name : {"gs_armed", "loc_armed", "loc_capture", "gs_capture", "ap_bank_hold"})
         EXPECT_EQ(variable(name), 0) << name;
-    EXPECT_FALSE(bloc_mode);
+    EXPECT_FALSE(bloc_mode || lnav || hdg_hold_mode || kvgp_mode || ap_turb_mode);
 }
 
 // In the later series VOR/LOC and APP exclude each other; the classic series keeps the approach armed. Both end an

@@ -62,9 +62,13 @@ TEST_F(Autoflight, AVorIsCapturedLaterThanALocalizerAndOnlyWhileReceived) {
 
 TEST_F(Autoflight, GlideslopeCaptureEndsVsHoldAndIsLostBeyond35) {
     tune_ils();
-    host_tokens[Token::ApproachHold] = host_tokens[Token::GlideslopeHold] = 1;
+    host_tokens[Token::ApproachHold] = 1;
     app_mode = loc_capture = vs_hold_mode = 1;
     vert_mode = kVertVs;
+    gs1_needle_sampled = 0;
+    update_guidance_capture();  // the host's approach hold has not taken the glideslope yet
+    EXPECT_EQ(gs_capture, 0);
+    host_tokens[Token::GlideslopeHold] = 1;
     for (const auto& [needle, captured] : {std::pair{31, 0}, {30, 1}, {35, 1}, {-36, 0}}) {
         gs1_needle_sampled = needle;
         update_guidance_capture();
@@ -110,7 +114,7 @@ TEST_F(Autoflight, ClassicVnavLegendTurnsToMachHigh) {
 }
 
 // 200 ft below the selected altitude is within the alert band, which the classic series shows only while the
-// altitude is armed.
+// altitude is armed, and the later series always.
 TEST_F(Autoflight, ClassicAlertBandNeedsTheAltitudeArmed) {
     classic_series = 1;
     indicated_altitude = 4800;
@@ -119,6 +123,9 @@ TEST_F(Autoflight, ClassicAlertBandNeedsTheAltitudeArmed) {
         update_guidance_modes();
         EXPECT_EQ(alt_alert_band, armed);
     }
+    classic_series = 0;
+    update_guidance_modes();
+    EXPECT_EQ(alt_alert_band, 1);
 }
 
 TEST_F(Autoflight, FlightDirectorBarsShowTheErrorFromTheCommand) {

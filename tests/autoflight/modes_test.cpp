@@ -321,6 +321,17 @@ TEST_F(Autoflight, WhateverEndsABeamModePublishesIt) {
         EXPECT_EQ(published, flags) << button;
         ++button;
     }
+
+    // ALT and the classic level change take the approach from the host's approach hold too, and end a back course.
+    for (const auto press : {alt_button, lvl_ch_button_classic}) {
+        set_app_mode(1);
+        bloc_mode = 1;
+        flch = 0;
+        take_events();
+        press();
+        EXPECT_TRUE(was_sent(ApproachHoldOff));
+        EXPECT_FALSE(bloc_mode);
+    }
 }
 
 // The disconnect bar ends an armed autoland along with the autopilot.
@@ -431,11 +442,14 @@ TEST_F(Autoflight, VsHoldKeepsThePresentRateOnlyTowardTheWindow) {
     };
     for (const auto& test : cases) {
         vs_hold_mode = 0;
+        alt_hold_mode = ap_pitch_hold = 1;  // VS takes over from altitude hold
         vs_sampled = test.vs;
         alt_window_val = test.window;
         vs_button();
         const Events events = take_events();
         EXPECT_EQ(Events(events.begin() + 2, events.end()), test.expected) << test.vs;
+        EXPECT_TRUE(vs_hold_mode && !alt_hold_mode);
+        EXPECT_EQ(variable("ap_pitch_hold"), 0);
     }
 }
 
@@ -478,8 +492,18 @@ TEST_F(Autoflight, AltitudeHoldTakesTheSpeedFromVnavUnlessItIsOnlyArmed) {
     }
     ASSERT_EQ(vert_mode, kVertAltitude);
     EXPECT_EQ(alt_hold_mode, 1);  // as the panel state saves it
-    toggle_alt_hold(0);           // and off again: the autothrottle sees no vertical mode
+    take_events();
+    toggle_alt_hold(0);  // and off again: the autothrottle sees no vertical mode
     EXPECT_EQ(vert_mode, kVertNone);
+    EXPECT_FALSE(alt_hold_mode);
+    EXPECT_EQ(take_events(), Events{AltitudeHoldOff});
+
+    // ALT from VS hold holds the present altitude.
+    set_autopilot(1);
+    vs_hold_mode = 1;
+    alt_button();
+    EXPECT_TRUE(alt_hold_mode && !vs_hold_mode);
+    EXPECT_EQ(take_events(), (Events{AttitudeHoldOff, AltitudeHoldOn, {AltitudeSet, 5000}, {VerticalSpeedSet, 0}}));
 }
 
 // The classic ALT holds the present altitude; off again, it leaves the pitch held where it is.
@@ -543,6 +567,12 @@ TEST_F(Autoflight, LevelChangeLeavesAltitudeHoldForTheWindowAltitude) {
 
     lvl_ch_button();
     EXPECT_TRUE(!flch && vs_hold_mode && !spd_hold_mode);
+
+    // ALT ends a level change as well.
+    lvl_ch_button();
+    ASSERT_TRUE(flch);
+    alt_button();
+    EXPECT_TRUE(alt_hold_mode && !flch);
 }
 
 // Under the host's Mach hold a level change keeps the present Mach, at most 0.87.

@@ -91,6 +91,21 @@ TEST_F(Autoflight, ClassicAnnunciatorsFollowAnArmedClimbIntoItsAlertBand) {
     EXPECT_EQ(variable("annun_main_latmode"), 3);
 }
 
+// The classic localizer legend reads armed (1) until the beam is captured, and captured (2) then; 58 is too far off
+// for a capture and not far enough for a loss.
+TEST_F(Autoflight, ClassicLocalizerLegendIsArmedUntilTheBeamIsCaptured) {
+    classic_series = 1;
+    tune_ils();
+    set_autopilot(1);
+    set_loc_mode(1);
+    vor1_needle_sampled = 58;
+    for (const auto& [captured, legend] : {std::pair{0, 1}, {1, 2}}) {
+        set_loc_capture(captured);
+        update_guidance_capture();
+        EXPECT_EQ(variable("annun_main_loc"), legend) << captured;
+    }
+}
+
 // While LNAV flies its intercept the lateral legend is still the heading mode's; LNAV's own legend comes with the join.
 TEST_F(Autoflight, ClassicLnavLegendWaitsForTheInterceptToJoin) {
     classic_series = lnav = hdg_sel_mode = heading_hold_sampled = 1;

@@ -104,6 +104,12 @@ TEST_F(Autoflight, ClassicLocalizerLegendIsArmedUntilTheBeamIsCaptured) {
         update_guidance_capture();
         EXPECT_EQ(variable("annun_main_loc"), legend) << captured;
     }
+    // Tuned to a VOR, the same legend is the VOR's.
+    host_words[Token::Nav1Code] = 0x7F;
+    set_loc_capture(0);
+    update_guidance_capture();
+    EXPECT_EQ(variable("annun_main_vor"), 1);
+    EXPECT_EQ(variable("annun_main_loc"), 0);
 }
 
 // While LNAV flies its intercept the lateral legend is still the heading mode's; LNAV's own legend comes with the join.

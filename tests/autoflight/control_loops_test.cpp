@@ -51,12 +51,13 @@ TEST_F(Autoflight, SpeedOnPitchTradesSpeedErrorAndTrendForVerticalSpeed) {
         int code;
         double command;
     } cases[] = {
-        {9000, 2000, 270, 2, 399, 3200},     {9000, 2000, 250, 1, 401, 3000},      {9000, 2000, 264, 1, 31, 4075},
-        {9000, 2000, 230, -0.2, 34, 1250},   {9000, 2000, 255, -0.1, 3, 2000},     {9000, 200, 245, -0.1, 4, 100},
-        {5600, 2000, 250.5, 0.2, 8, 1800},   {1000, -2000, 230, -2, 400, -3200},   {1000, -2000, 270, 0.2, 311, -1325},
-        {1000, -2000, 245, -0.1, 14, -3600}, {1000, -8400, 230, 0, 314, -8500},    {1000, -2000, 250.5, 0, 19, -2000},
-        {9000, 2000, 258.7, 0.2, 1, 2575},   {1000, -500, 251.5, 0.2, 11, -25},    {9000, 2000, 240, 0.5, 35, 2725},
-        {9000, 2000, 246, 0.3, 5, 2662.5},   {1000, -2000, 240, 0.5, 315, -762.5}, {4400, -2000, 245, -0.1, 14, -3600},
+        {9000, 2000, 270, 2, 399, 3200},      {9000, 2000, 250, 1, 401, 3000},      {9000, 2000, 264, 1, 31, 4075},
+        {9000, 2000, 230, -0.2, 34, 1250},    {9000, 2000, 255, -0.1, 3, 2000},     {9000, 200, 245, -0.1, 4, 100},
+        {5600, 2000, 250.5, 0.2, 8, 1800},    {1000, -2000, 230, -2, 400, -3200},   {1000, -2000, 270, 0.2, 311, -1325},
+        {1000, -2000, 245, -0.1, 14, -3600},  {1000, -8400, 230, 0, 314, -8500},    {1000, -2000, 250.5, 0, 19, -2000},
+        {9000, 2000, 258.7, 0.2, 1, 2575},    {1000, -500, 251.5, 0.2, 11, -25},    {9000, 2000, 240, 0.5, 35, 2725},
+        {9000, 2000, 246, 0.3, 5, 2662.5},    {1000, -2000, 240, 0.5, 315, -762.5}, {4400, -2000, 245, -0.1, 14, -3600},
+        {1000, -2000, 249.5, 0.1, 16, -2000}, {1000, -2000, 250, -0.2, 17, -2475},  {1000, -2000, 250, 0.2, 18, -1525},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.code);
@@ -261,6 +262,15 @@ TEST_F(Autoflight, VnavDescentKeepsTheSpeedLimitAndRestrictionsWithTheThrottles)
     EXPECT_EQ(descent_ias, 210);
     EXPECT_EQ(cruise_ias, 210);
 
+    // A restriction at the limit's own speed lowers the descent speed to it as well.
+    FlightPlan[1].ias = 240;
+    descent_ias = cruise_ias = 280;
+    fly_at(246, -0.03);
+    set_vnav_spd();
+    EXPECT_TRUE(was_sent({AirspeedSet, 240}));
+    EXPECT_EQ(descent_ias, 240);
+    EXPECT_EQ(cruise_ias, 240);
+
     // Above the limit altitude, with the crossing at 11000 ft and so above the limit, a restriction of the bottom of
     // the descent lowers the descent speed once the crossing is nearer than 10 NM, though the active leg has none.
     start_vnav_descent(14000);
@@ -416,6 +426,13 @@ TEST_F(Autoflight, TheFlareHoldsAttitudeFirstAndThenSinkRate) {
         {1.0, 0, -350, {PitchReferenceUp}},   {1.5, 0, -350, {PitchReferenceDown}},
         {1.5, 0, -800, {PitchReferenceUp}},   {1.5, 0, -550, {}},
     };
+    // A new approach forgets the retard of the last landing.
+    autoland_mode = kAutolandArmed;
+    autoland_retard_done = 1;
+    ra_ft_sampled = 2000;
+    ProcessAutoland();
+    EXPECT_EQ(autoland_retard_done, 0);
+
     autoland_mode = kAutolandFlare;
     ra_ft_sampled = 40;
     for (const auto& test : cases) {
@@ -427,7 +444,9 @@ TEST_F(Autoflight, TheFlareHoldsAttitudeFirstAndThenSinkRate) {
     }
 
     ra_ft_sampled = 29;
+    spd_hold_mode = thrust_hold = 1;
     ProcessAutoland();
+    EXPECT_FALSE(spd_hold_mode || thrust_hold);  // nothing is to bring the levers up again
     ra_ft_sampled = 5;
     ProcessAutoland();
     EXPECT_EQ(sent, (Events{AirspeedHoldOff, ThrottleCut}));
@@ -447,6 +466,7 @@ TEST_F(Autoflight, TheRolloutHoldsTheNoseDownAndDisconnectsBelowTheSpeed) {
     EXPECT_EQ(take_events(),
               (Events{PitchReferenceDown, {VerticalSpeedSet, -1000}, {ElevatorTrimSet, -12000}, AttitudeHoldOff}));
     EXPECT_EQ(autoland_mode, kAutolandRollout);
+    EXPECT_EQ(autoland_cmd, 11);  // the log's code for the attitude hold let go
 
     aircraft::ias = 59;
     pitch_sampled = 1;

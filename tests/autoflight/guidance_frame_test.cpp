@@ -62,9 +62,13 @@ TEST_F(Autoflight, AVorIsCapturedLaterThanALocalizerAndOnlyWhileReceived) {
 
 TEST_F(Autoflight, GlideslopeCaptureEndsVsHoldAndIsLostBeyond35) {
     tune_ils();
-    host_tokens[Token::ApproachHold] = host_tokens[Token::GlideslopeHold] = 1;
+    host_tokens[Token::ApproachHold] = 1;
     app_mode = loc_capture = vs_hold_mode = 1;
     vert_mode = kVertVs;
+    gs1_needle_sampled = 0;
+    update_guidance_capture();  // the host's approach hold has not taken the glideslope yet
+    EXPECT_EQ(gs_capture, 0);
+    host_tokens[Token::GlideslopeHold] = 1;
     for (const auto& [needle, captured] : {std::pair{31, 0}, {30, 1}, {35, 1}, {-36, 0}}) {
         gs1_needle_sampled = needle;
         update_guidance_capture();
@@ -85,6 +89,27 @@ TEST_F(Autoflight, ClassicAnnunciatorsFollowAnArmedClimbIntoItsAlertBand) {
     }
     EXPECT_EQ(variable("annun_main_alt"), 1);
     EXPECT_EQ(variable("annun_main_latmode"), 3);
+}
+
+// The classic localizer legend reads armed (1) until the beam is captured, and captured (2) then; 58 is too far off
+// for a capture and not far enough for a loss.
+TEST_F(Autoflight, ClassicLocalizerLegendIsArmedUntilTheBeamIsCaptured) {
+    classic_series = 1;
+    tune_ils();
+    set_autopilot(1);
+    set_loc_mode(1);
+    vor1_needle_sampled = 58;
+    for (const auto& [captured, legend] : {std::pair{0, 1}, {1, 2}}) {
+        set_loc_capture(captured);
+        update_guidance_capture();
+        EXPECT_EQ(variable("annun_main_loc"), legend) << captured;
+    }
+    // Tuned to a VOR, the same legend is the VOR's.
+    host_words[Token::Nav1Code] = 0x7F;
+    set_loc_capture(0);
+    update_guidance_capture();
+    EXPECT_EQ(variable("annun_main_vor"), 1);
+    EXPECT_EQ(variable("annun_main_loc"), 0);
 }
 
 // While LNAV flies its intercept the lateral legend is still the heading mode's; LNAV's own legend comes with the join.
@@ -110,7 +135,7 @@ TEST_F(Autoflight, ClassicVnavLegendTurnsToMachHigh) {
 }
 
 // 200 ft below the selected altitude is within the alert band, which the classic series shows only while the
-// altitude is armed.
+// altitude is armed, and the later series always.
 TEST_F(Autoflight, ClassicAlertBandNeedsTheAltitudeArmed) {
     classic_series = 1;
     indicated_altitude = 4800;
@@ -119,6 +144,9 @@ TEST_F(Autoflight, ClassicAlertBandNeedsTheAltitudeArmed) {
         update_guidance_modes();
         EXPECT_EQ(alt_alert_band, armed);
     }
+    classic_series = 0;
+    update_guidance_modes();
+    EXPECT_EQ(alt_alert_band, 1);
 }
 
 TEST_F(Autoflight, FlightDirectorBarsShowTheErrorFromTheCommand) {
@@ -148,6 +176,13 @@ TEST_F(Autoflight, FlightDirectorBarsShowTheErrorFromTheCommand) {
     ra_ft_sampled = 0;
     pitch_sampled = -2;
     EXPECT_EQ(UpdateFdPitch(), -10);
+    // The take-off pitch holds up to 10 ft; above it the bars follow the host's command again.
+    ap_pitch_hold = 0;
+    for (const auto& [height, bar] : {std::pair{10.0, -10.0}, {11.0, -6.0}}) {
+        ra_ft_sampled = height;
+        fd_pitch_sampled = -8;
+        EXPECT_EQ(UpdateFdPitch(), bar) << height;
+    }
 }
 
 TEST_F(Autoflight, ControlsLockWhileBothHydraulicSystemsAreDown) {
@@ -166,6 +201,9 @@ TEST_F(Autoflight, ControlsLockWhileBothHydraulicSystemsAreDown) {
     green_hyd_press_val = 2000;
     update_controls_lock();
     EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0}, {0x310A, 0}}));
+    green_hyd_press_val = 1000;  // and down again
+    update_controls_lock();
+    EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0x05}, {0x310A, 0x1F}}));
 }
 
 TEST_F(Autoflight, OneLowSystemIsMarkedOnceAndRefreshedWithoutDisconnectingTheControls) {
@@ -180,6 +218,19 @@ TEST_F(Autoflight, OneLowSystemIsMarkedOnceAndRefreshedWithoutDisconnectingTheCo
     EXPECT_EQ(take_bytes(), Bytes{});
     update_controls_lock();
     EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0}}));
+
+    // The other system failing is marked at once, without waiting for the refresh, and the controls go.
+    yellow_hyd_press_val = 1500;
+    update_controls_lock();
+    EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0x03}, {0x310A, 0x1F}}));
+
+    // Back up, it gives the controls back, and failing again it is marked again.
+    yellow_hyd_press_val = 3000;
+    update_controls_lock();
+    EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0}, {0x310A, 0}}));
+    yellow_hyd_press_val = 1500;
+    update_controls_lock();
+    EXPECT_EQ(take_bytes(), (Bytes{{0x32F8, 0x03}, {0x310A, 0x1F}}));
 }
 
 TEST_F(Autoflight, ThrottleLockNeedsTheLinkAndIsRenewedOnlyInAThrustMode) {

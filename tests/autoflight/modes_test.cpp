@@ -18,12 +18,16 @@ TEST_F(Autoflight, EngagesOnlyAbove400FeetWithItsMasterSwitchAndThenHoldsVsAndHe
     EXPECT_EQ(take_events(), Events{});
 
     ovhd_autopilot_master_switch = 1;
+    kvgp_mode = 1;  // heading hold takes the roll from the GPS steering
     engage_ap1();
-    EXPECT_EQ(
-        take_events(),
-        (Events{
-            AutopilotOn, AttitudeHoldOff, AltitudeHoldOn, {VerticalSpeedSet, 0}, HeadingHoldOn, {HeadingBugSet, 90}}));
-    EXPECT_TRUE(ap1 && vs_hold_mode && hdg_hold_mode);
+    EXPECT_EQ(take_events(), (Events{AutopilotOn,
+                                     AttitudeHoldOff,
+                                     AltitudeHoldOn,
+                                     {VerticalSpeedSet, 0},
+                                     HeadingHoldOn,
+                                     {HeadingBugSet, 90},
+                                     Nav1HoldOff}));
+    EXPECT_TRUE(ap1 && vs_hold_mode && hdg_hold_mode && !kvgp_mode);
 }
 
 // The vertical default of an engage: AP 1 leaves VNAV and level change flying, AP 2 only VNAV, and its VS hold takes
@@ -57,16 +61,32 @@ TEST_F(Autoflight, EachChannelGivesItsOwnVerticalDefault) {
     }
 }
 
-// The engage button holds the bank only while no localizer is armed to take the roll.
+// The engage button holds the present pitch, and the bank only while no localizer is armed to take the roll.
 TEST_F(Autoflight, EngageButtonHoldsTheBankOnlyWithoutALocalizerArmed) {
     ovhd_autopilot_master_switch = 1;
+    pitch_sampled = -3;
     for (const int armed : {1, 0}) {
         set_autopilot(0);
-        ap_bank_hold = 0;
+        ap_bank_hold = ap_pitch_hold = 0;
         set_loc_mode(armed);
         ap_engage_button_click();
         EXPECT_EQ(ap_bank_hold, !armed) << armed;
+        EXPECT_EQ(variable("ap_pitch_hold"), 1);
+        EXPECT_EQ(ap_pitch_hold_val, -3);
+        const Events expected =
+            armed ? Events{AutopilotOn, AttitudeHoldOn} : Events{AutopilotOn, AttitudeHoldOn, AttitudeHoldOn};
+        EXPECT_EQ(take_events(), expected) << armed;
     }
+
+    // With a heading selected, the host's heading hold takes the roll, and the pitch is not held.
+    set_autopilot(0);
+    set_loc_mode(0);
+    ap_bank_hold = ap_pitch_hold = 0;
+    hdg_sel_mode = 1;
+    ap_engage_button_click();
+    EXPECT_EQ(take_events(), (Events{AutopilotOn, HeadingHoldOn}));
+    EXPECT_FALSE(ap_bank_hold || ap_pitch_hold);
+    hdg_sel_mode = 0;
 
     // A level change flies its speed on pitch, so only the bank is held, and the host keeps its altitude hold.
     set_autopilot(0);
@@ -95,9 +115,17 @@ TEST_F(Autoflight, ADisconnectKeepsTheSelectedModesOnlyForTheFlightDirector) {
 }
 
 TEST_F(Autoflight, ApproachArmsAutolandAndHeadingSelectCancelsIt) {
-    ap1 = 1;
-    app_button();
-    EXPECT_TRUE(ap2 && autoland_mode == kAutolandArmed);
+    // Either channel alone arms it, and takes the other one along.
+    for (int* engaged : {&ap2, &ap1}) {
+        ap1 = ap2 = 0;
+        set_app_mode(0);
+        autoland_mode = kAutolandOff;
+        autoland_spoiler_flag = 1;
+        *engaged = 1;
+        app_button();
+        EXPECT_TRUE(ap1 && ap2 && autoland_mode == kAutolandArmed) << (engaged == &ap1 ? "AP 1" : "AP 2");
+        EXPECT_EQ(autoland_spoiler_flag, 0);
+    }
     EXPECT_EQ(variable("gs_armed"), 1);
     set_loc_capture(1);
     set_gs_capture(1);
@@ -105,14 +133,19 @@ TEST_F(Autoflight, ApproachArmsAutolandAndHeadingSelectCancelsIt) {
 
     hdg_window_val = 123.7;
     bloc_mode = 1;
+    // It ends the other lateral modes too: LNAV, heading hold, the GPS steering, a held bank and turbulence mode.
+    lnav = hdg_hold_mode = kvgp_mode = ap_turb_mode = ap_bank_hold = 1;
     hdg_button();
-    EXPECT_EQ(
-        take_events(),
-        (Events{
-            HeadingHoldOn, {HeadingBugSet, 123}, LocalizerHoldOff, BackCourseHoldOff, Nav1HoldOff, ApproachHoldOff}));
-    for (const char* name : {"gs_armed", "loc_armed", "loc_capture", "gs_capture"})
+    EXPECT_EQ(take_events(), (Events{HeadingHoldOn,
+                                     {HeadingBugSet, 123},
+                                     LocalizerHoldOff,
+                                     BackCourseHoldOff,
+                                     Nav1HoldOff,
+                                     ApproachHoldOff,
+                                     Nav1HoldOff}));
+    for (const char* name : {"gs_armed", "loc_armed", "loc_capture", "gs_capture", "ap_bank_hold"})
         EXPECT_EQ(variable(name), 0) << name;
-    EXPECT_FALSE(bloc_mode);
+    EXPECT_FALSE(bloc_mode || lnav || hdg_hold_mode || kvgp_mode || ap_turb_mode);
 }
 
 // In the later series VOR/LOC and APP exclude each other; the classic series keeps the approach armed. Both end an
@@ -136,14 +169,44 @@ TEST_F(Autoflight, VorLocEndsAnArmedApproachOnlyInTheLaterSeries) {
     EXPECT_EQ(variable("gs_armed"), 1);
 }
 
-// APP off leaves the autothrottle no approach to fly, but any other vertical mode.
+// APP off leaves the autothrottle no approach to fly, but any other vertical mode, and drops both beams.
 TEST_F(Autoflight, ApproachOffEndsOnlyTheApproachAsAVerticalMode) {
     for (const int vertical : {kVertApproach, kVertAltitude}) {
         set_app_mode(1);
+        set_loc_capture(1);
+        set_gs_capture(1);
         vert_mode = vertical;
         app_button();
         EXPECT_EQ(vert_mode, vertical == kVertApproach ? kVertNone : vertical);
+        EXPECT_EQ(variable("loc_capture"), 0);
+        EXPECT_EQ(variable("gs_capture"), 0);
     }
+}
+
+// With the autopilot engaged, HDG SEL off leaves heading hold on the present heading; without it, no heading mode.
+TEST_F(Autoflight, HeadingSelectOffLeavesTheAutopilotInHeadingHold) {
+    const struct {
+        int engaged;
+        Events expected;
+    } cases[] = {{1, {HeadingHoldOn, {HeadingBugSet, 90}}}, {0, {HeadingHoldOff}}};
+    for (const auto& test : cases) {
+        set_autopilot(test.engaged);
+        hdg_sel_mode = 1;
+        hdg_hold_mode = 0;
+        hdg_button();
+        EXPECT_FALSE(hdg_sel_mode);
+        EXPECT_EQ(hdg_hold_mode, test.engaged);
+        EXPECT_EQ(take_events(), test.expected) << test.engaged;
+    }
+
+    // The option that brings the bug to the present heading does so only as heading select starts.
+    SetHdgBugToAcHdgOnButtonPress = 1;
+    hdg_window_val = 200;
+    hdg_button();
+    EXPECT_TRUE(hdg_sel_mode && hdg_window_val == 90);
+    hdg_window_val = 200;
+    hdg_button();
+    EXPECT_TRUE(!hdg_sel_mode && hdg_window_val == 200);
 }
 
 // With the autopilot off, heading hold gives way to heading select for the flight director, unless LNAV steers. The
@@ -226,24 +289,48 @@ TEST_F(Autoflight, BackCourseReplacesTheLocalizerAndEndsBothHolds) {
     toggle_bloc_mode();
     EXPECT_FALSE(bloc_mode);
     EXPECT_EQ(take_events(), (Events{BackCourseHoldOff, ApproachHoldOff}));
+
+    // VOR/LOC in turn takes the beam back from the back course.
+    toggle_bloc_mode();
+    vor_loc_button();
+    EXPECT_TRUE(loc_mode && !bloc_mode);
 }
 
+// Each press ends what it must of VOR/LOC armed, APP armed, localizer capture and glideslope capture, and publishes
+// what it ends.
 TEST_F(Autoflight, WhateverEndsABeamModePublishesIt) {
     set_autopilot(1);
     alt_selected_sampled = 9000;
+    const struct {
+        void (*press)();
+        std::vector<int> then;
+    } presses[] = {
+        {vor_loc_button, {0, 1, 0, 1}},   {app_button, {0, 0, 0, 0}}, {apdisc_bar_click, {1, 1, 0, 1}},
+        {toggle_bloc_mode, {0, 0, 1, 1}}, {alt_button, {0, 0, 1, 1}}, {lvl_ch_button_classic, {0, 0, 1, 1}},
+    };
     int button = 0;
-    for (const auto press :
-         {vor_loc_button, app_button, apdisc_bar_click, toggle_bloc_mode, alt_button, lvl_ch_button_classic}) {
+    for (const auto& test : presses) {
         for (const auto set : {set_loc_mode, set_app_mode, set_loc_capture, set_gs_capture}) set(1);
         bloc_mode = 0;
-        press();
+        test.press();
         const std::vector<int> flags{loc_mode, app_mode, loc_capture, gs_capture};
         std::vector<int> published;
         for (const char* name : {"loc_armed", "gs_armed", "loc_capture", "gs_capture"})
             published.push_back(variable(name));
-        EXPECT_NE(flags, std::vector<int>(4, 1)) << button;
+        EXPECT_EQ(flags, test.then) << button;
         EXPECT_EQ(published, flags) << button;
         ++button;
+    }
+
+    // ALT and the classic level change take the approach from the host's approach hold too, and end a back course.
+    for (const auto press : {alt_button, lvl_ch_button_classic}) {
+        set_app_mode(1);
+        bloc_mode = 1;
+        flch = 0;
+        take_events();
+        press();
+        EXPECT_TRUE(was_sent(ApproachHoldOff));
+        EXPECT_FALSE(bloc_mode);
     }
 }
 
@@ -321,11 +408,20 @@ TEST_F(Autoflight, LnavGoesDirectInterceptsOrRefuses) {
         wpt_dist = 48;
         lnav = 0;
         gnlu_scratchpad_msg.clear();
+        // Flown from heading select with VOR/LOC armed, the GPS steering, and a broken-off intercept left behind.
+        hdg_sel_mode = kvgp_mode = lnav_init_mode = 1;
+        set_loc_mode(1);
 
         lnav_button();
         EXPECT_EQ(lnav, test.outcome != Refused);
         EXPECT_EQ(gnlu_scratchpad_msg, test.outcome == Refused ? "NOT ON INTERCEPT HEADING" : "");
         EXPECT_EQ(ActWpt[0].FrId, test.outcome == Direct ? "DIRECT" : "WEST");
+        EXPECT_FALSE(kvgp_mode);
+        EXPECT_EQ(variable("ap_nav_knob"), 0);
+        // Only going direct ends them at once; an intercept flies the heading until it joins.
+        EXPECT_EQ(hdg_sel_mode, test.outcome != Direct);
+        EXPECT_EQ(variable("loc_armed"), test.outcome != Direct);
+        EXPECT_EQ(lnav_init_mode, test.outcome != Direct);
         if (test.outcome != Intercept) continue;
         EXPECT_EQ(lnav_init_mode, 1);
         EXPECT_NEAR(lnav_join_trk_lon, 10.2 + 4.0 / 60, 0.001);
@@ -346,11 +442,14 @@ TEST_F(Autoflight, VsHoldKeepsThePresentRateOnlyTowardTheWindow) {
     };
     for (const auto& test : cases) {
         vs_hold_mode = 0;
+        alt_hold_mode = ap_pitch_hold = 1;  // VS takes over from altitude hold
         vs_sampled = test.vs;
         alt_window_val = test.window;
         vs_button();
         const Events events = take_events();
         EXPECT_EQ(Events(events.begin() + 2, events.end()), test.expected) << test.vs;
+        EXPECT_TRUE(vs_hold_mode && !alt_hold_mode);
+        EXPECT_EQ(variable("ap_pitch_hold"), 0);
     }
 }
 
@@ -392,8 +491,60 @@ TEST_F(Autoflight, AltitudeHoldTakesTheSpeedFromVnavUnlessItIsOnlyArmed) {
         EXPECT_EQ(take_events(), test.expected);
     }
     ASSERT_EQ(vert_mode, kVertAltitude);
+    EXPECT_EQ(alt_hold_mode, 1);  // as the panel state saves it
+    take_events();
     toggle_alt_hold(0);  // and off again: the autothrottle sees no vertical mode
     EXPECT_EQ(vert_mode, kVertNone);
+    EXPECT_FALSE(alt_hold_mode);
+    EXPECT_EQ(take_events(), Events{AltitudeHoldOff});
+
+    // ALT from VS hold holds the present altitude.
+    set_autopilot(1);
+    vs_hold_mode = 1;
+    alt_button();
+    EXPECT_TRUE(alt_hold_mode && !vs_hold_mode);
+    EXPECT_EQ(take_events(), (Events{AttitudeHoldOff, AltitudeHoldOn, {AltitudeSet, 5000}, {VerticalSpeedSet, 0}}));
+}
+
+// The classic ALT holds the present altitude; off again, it leaves the pitch held where it is.
+TEST_F(Autoflight, ClassicAltitudeHoldTakesThePresentAltitudeAndLeavesPitchHold) {
+    classic_series = flch = 1;
+    alt_button();
+    EXPECT_TRUE(alt_hold_mode && !flch);
+    EXPECT_EQ(take_events(), (Events{{AltitudeSet, 5000}, AltitudeHoldOn}));
+
+    pitch_sampled = -2;
+    host_tokens[Token::HeadingHold] = 1;
+    alt_button();
+    EXPECT_TRUE(!alt_hold_mode && ap_pitch_hold && ap_pitch_hold_val == -2);
+    EXPECT_EQ(take_events(), (Events{AltitudeHoldOff, AttitudeHoldOn, HeadingHoldOn}));
+}
+
+// The classic VS keeps the present rate toward an open-ended target; off again, it leaves the pitch held.
+TEST_F(Autoflight, ClassicVsHoldKeepsThePresentRateAndLeavesPitchHold) {
+    classic_series = 1;
+    set_loc_mode(1);
+    const struct {
+        double vs;
+        int target, sent;
+    } cases[] = {{-800.6, 0, -800}, {600, 99000, 600}};
+    for (const auto& test : cases) {
+        vs_hold_mode = 0;
+        spd_hold_mode = 1;
+        vs_sampled = test.vs;
+        vs_button();
+        EXPECT_TRUE(vs_hold_mode && vert_mode == kVertVs && !spd_hold_mode);
+        EXPECT_EQ(take_events(), (Events{{AltitudeSet, test.target},
+                                         {VerticalSpeedSet, test.sent},
+                                         AltitudeHoldOn,
+                                         AttitudeHoldOff,
+                                         LocalizerHoldOn}));
+    }
+
+    pitch_sampled = -2;
+    vs_button();
+    EXPECT_TRUE(!vs_hold_mode && ap_pitch_hold && ap_pitch_hold_val == -2);
+    EXPECT_EQ(take_events(), (Events{AttitudeHoldOn, AltitudeHoldOff}));
 }
 
 TEST_F(Autoflight, LevelChangeLeavesAltitudeHoldForTheWindowAltitude) {
@@ -406,14 +557,22 @@ TEST_F(Autoflight, LevelChangeLeavesAltitudeHoldForTheWindowAltitude) {
     EXPECT_EQ(take_events(), Events{});
 
     aircraft::ias = 320;
+    thrust_hold = spd_hold_mode = 1;
+    autoland_mode = kAutolandArmed;
     lvl_ch_button();
     EXPECT_EQ(take_events(),
               (Events{AirspeedHoldOff, MachHoldOff, {AirspeedSet, 300}, {AltitudeSet, 9000}, {VerticalSpeedSet, 0}}));
-    EXPECT_TRUE(flch && !alt_hold_mode);
+    EXPECT_TRUE(flch && !alt_hold_mode && !thrust_hold && !spd_hold_mode && !autoland_mode);
     EXPECT_EQ(variable("ap_pitch_hold"), 0);
 
     lvl_ch_button();
     EXPECT_TRUE(!flch && vs_hold_mode && !spd_hold_mode);
+
+    // ALT ends a level change as well.
+    lvl_ch_button();
+    ASSERT_TRUE(flch);
+    alt_button();
+    EXPECT_TRUE(alt_hold_mode && !flch);
 }
 
 // Under the host's Mach hold a level change keeps the present Mach, at most 0.87.
@@ -431,7 +590,13 @@ TEST_F(Autoflight, LevelChangeCatchesThePresentMachUpTo087) {
 }
 
 TEST_F(Autoflight, SpeedButtonGivesThrustHoldWithoutAVerticalModeAndSpeedHoldWithOne) {
-    at_arm_sampled = 1;
+    spd_button(0);  // the autothrottle is not armed
+    toga_button(0);
+    EXPECT_FALSE(thrust_hold || spd_hold_mode);
+    at_arm_sampled = classic_series = 1;
+    spd_button(0);  // the classic series keeps no autothrottle mode of its own
+    EXPECT_FALSE(thrust_hold || spd_hold_mode);
+    classic_series = 0;
     ra_ft_sampled = 0;
     vert_mode = kVertVs;
     spd_button(0);
@@ -442,12 +607,21 @@ TEST_F(Autoflight, SpeedButtonGivesThrustHoldWithoutAVerticalModeAndSpeedHoldWit
     ra_ft_sampled = 500;
     vert_mode = kVertAltitude;
     take_events();
+    take_bytes();
     spd_button(1);
     EXPECT_TRUE(spd_hold_mode && !thrust_hold);
     EXPECT_EQ(take_events(), Events{AirspeedHoldOn});
+    EXPECT_EQ(take_bytes(), (Bytes{{0x310A, 0}}));  // the host's hold moves the throttles now
 
     toga_button(0);
     EXPECT_TRUE(thrust_hold && go_around_flag && !spd_hold_mode);
+
+    // Off again by SPD without a vertical mode, thrust hold gives the throttles back to the pilot.
+    vert_mode = kVertNone;
+    take_bytes();
+    spd_button(0);
+    EXPECT_FALSE(thrust_hold);
+    EXPECT_EQ(take_bytes(), (Bytes{{0x310A, 0}}));
 
     // Thrust hold starts the frame phases over, so that its lever steps begin with the executive's next run.
     global_flash_ctr = 7;
@@ -503,6 +677,19 @@ TEST_F(Autoflight, SpeedButtonTakesSpeedHoldInEachVerticalMode) {
         EXPECT_TRUE(thrust_hold);
         EXPECT_EQ(vnav, armed);
     }
+
+    // It ends a level change too, and VS hold flies on.
+    thrust_hold = vnav = 0;
+    flch = 1;
+    spd_button(0);
+    EXPECT_TRUE(thrust_hold && !flch && vs_hold_mode);
+
+    // So does speed hold, once the aircraft is airborne with a vertical mode.
+    flch = 1;
+    vs_hold_mode = 0;
+    ra_ft_sampled = 500;
+    spd_button(0);
+    EXPECT_TRUE(spd_hold_mode && !thrust_hold && !flch && vs_hold_mode);
 }
 
 TEST_F(Autoflight, LeavingAVnavDescentHandsTheDescentSpeedToTheAutothrottle) {
@@ -520,7 +707,8 @@ TEST_F(Autoflight, LeavingAVnavDescentHandsTheDescentSpeedToTheAutothrottle) {
     EXPECT_TRUE(vs_hold_mode && spd_hold_mode && !vnav);
 }
 
-// VNAV off disarms it as well, unless a panel state that has just been loaded is still settling.
+// VNAV off disarms it as well, unless a panel state that has just been loaded is still settling. It gives the
+// throttles back to the pilot.
 TEST_F(Autoflight, VnavOffDisarmsItUnlessAPanelStateIsSettling) {
     for (const int settling : {0, 1}) {
         vnav = vnav_armed = 1;
@@ -528,18 +716,23 @@ TEST_F(Autoflight, VnavOffDisarmsItUnlessAPanelStateIsSettling) {
         vnav_button();
         EXPECT_FALSE(vnav);
         EXPECT_EQ(vnav_armed, settling);
+        EXPECT_EQ(take_bytes(), (Bytes{{0x310A, 0}}));
     }
 }
 
 // Engaged before the top of climb, VNAV starts under the climb speed limit, which the executive lifts above its
-// altitude; engaged after it, there is no limit to lift.
+// altitude; engaged after it, there is no limit to lift. Either way it is armed for the executive to activate, and in
+// the air it takes the speed from the autothrottle.
 TEST_F(Autoflight, VnavEngagedBeforeTheTopOfClimbStartsUnderTheClimbSpeedLimit) {
     stpos = 1;
     for (const int past_top : {0, 1}) {
-        vnav = clb_spd_rest_active = 0;
+        vnav = clb_spd_rest_active = vnav_armed = vnav_activate = 0;
+        spd_hold_mode = thrust_hold = 1;
         toc = past_top;
+        take_bytes();
         vnav_button();
-        EXPECT_TRUE(vnav);
+        EXPECT_TRUE(vnav && vnav_armed && vnav_activate && !spd_hold_mode && !thrust_hold);
+        EXPECT_EQ(take_bytes(), (Bytes{{0x310A, 0}}));  // VNAV moves the throttles only as it needs them
         EXPECT_EQ(clb_spd_rest_active, !past_top) << past_top;
     }
 }
@@ -560,6 +753,9 @@ TEST_F(Autoflight, ClassicSpeedButtonsStartSwitchAndEnd) {
     ias_button_classic(0);
     EXPECT_EQ(take_events(), (Events{AttitudeHoldOff, MachHoldOff, AirspeedHoldOn, AirspeedHoldOff}));
 
+    alt_selected_sampled = 5300;  // within 400 ft: no level change
+    lvl_ch_button_classic();
+    EXPECT_FALSE(flch);
     alt_selected_sampled = alt_window_val = 9000;
     lvl_ch_button_classic();
     EXPECT_TRUE(flch && spd_hold_mode && was_sent({AltitudeSet, 99000}));  // not armed, so no capture
@@ -667,8 +863,14 @@ TEST_F(Autoflight, TurbulenceModeDropsTheModesAndBlocksThem) {
     EXPECT_EQ(take_events(), Events{});
 }
 
-TEST_F(Autoflight, RollKnobStopsAtItsEndAndSteersToItsBank) {
-    for (int i = 0; i < 5; ++i) ap_roll_switch_click(1);
+TEST_F(Autoflight, RollKnobStopsAtItsEndsAndSteersToItsBank) {
+    // Centred, it levels the wings: a degree of bank is taken out at 1250.
+    bank_angle_sampled = 1;
+    SetBankHoldFromKnob();
+    EXPECT_EQ(take_events(), (Events{WingLevelerOff, {AileronSet, -1250}}));
+    for (int i = 0; i < 5; ++i) ap_roll_switch_click(2);
+    EXPECT_EQ(variable("ap_roll_switch"), 7);
+    for (int i = 0; i < 8; ++i) ap_roll_switch_click(1);
     EXPECT_EQ(variable("ap_roll_switch"), 1);
     for (const auto& [bank, aileron] : {std::pair{0.0, 4000}, {24.0, 1250}, {28.0, -4000}}) {
         bank_angle_sampled = bank;

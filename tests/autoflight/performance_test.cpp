@@ -52,6 +52,46 @@ TEST_F(Performance, TakeoffSpeedsComeFromTheNearestWeight) {
     EXPECT_EQ((std::vector{v1, vr, v2, vdot}), (std::vector{125, 143, 100, 195}));
 }
 
+// Every row of the published table at its own weight: V1, VR and V2 for take-off flap 18, 24 and 30, VDOT, and VREF
+// for landing flap 24 and 33.
+TEST_F(Performance, EveryRowGivesItsOwnSpeeds) {
+    const int rows[][13] = {
+        {28000, 90, 106, 117, 90, 98, 107, 90, 90, 100, 151, 116, 102},
+        {29000, 92, 108, 119, 92, 100, 109, 92, 92, 101, 154, 117, 104},
+        {30000, 92, 111, 120, 92, 102, 110, 92, 94, 103, 157, 119, 106},
+        {31000, 95, 113, 122, 95, 104, 112, 95, 96, 106, 159, 121, 108},
+        {32000, 96, 115, 124, 96, 106, 114, 96, 98, 106, 162, 122, 109},
+        {33000, 103, 117, 125, 102, 108, 115, 98, 100, 108, 165, 124, 111},
+        {34000, 105, 120, 127, 100, 110, 117, 100, 102, 109, 167, 126, 113},
+        {35000, 105, 122, 129, 105, 112, 118, 100, 104, 111, 170, 128, 115},
+        {36000, 107, 124, 131, 107, 114, 120, 104, 106, 113, 172, 129, 116},
+        {37000, 110, 126, 132, 110, 116, 122, 106, 108, 114, 174, 131, 118},
+        {38000, 112, 128, 134, 111, 118, 123, 107, 109, 116, 177, 132, 119},
+        {39000, 114, 130, 136, 113, 120, 125, 108, 111, 117, 179, 134, 121},
+        {40000, 116, 132, 137, 115, 122, 127, 110, 113, 119, 181, 136, 123},
+        {41000, 118, 134, 138, 117, 124, 128, 112, 115, 121, 184, 137, 124},
+        {42000, 120, 136, 140, 119, 126, 130, 114, 117, 122, 186, 139, 125},
+        {43000, 122, 137, 142, 121, 127, 132, 115, 118, 124, 188, 140, 127},
+        {44000, 122, 139, 144, 121, 129, 133, 117, 120, 125, 191, 142, 128},
+        {45000, 123, 141, 146, 122, 131, 135, 118, 122, 127, 193, 143, 130},
+        {46000, 125, 143, 147, 124, 132, 136, 119, 124, 128, 195, 144, 131},
+    };
+    for (const auto& row : rows) {
+        set_kg(row[0]);
+        for (const int column : {1, 4, 7}) {
+            CalcVspeedsForFlap(column == 1 ? 18 : column == 4 ? 24 : 30, 0);
+            EXPECT_EQ((std::vector{v1, vr, v2, vdot}),
+                      (std::vector{row[column], row[column + 1], row[column + 2], row[10]}))
+                << row[0] << " kg, column " << column;
+        }
+        for (const auto& [flap, column] : {std::pair{24, 11}, {33, 12}}) {
+            landing_flap_select = flap;
+            CalcVspeeds();
+            EXPECT_EQ(vref, row[column]) << row[0] << " kg, flap " << flap;
+        }
+    }
+}
+
 TEST_F(Performance, BugsFollowTheFlapHandle) {
     const auto bugs = [] { return std::vector{variable("ias_r_bug"), variable("ias_y_bug"), variable("ias_w_bug")}; };
     set_kg(40000);

@@ -129,6 +129,19 @@ TEST(ClassicBrakeReadout, ShowsTheSelectedBrakeOrTheHottestWhilePowered) {
     EXPECT_STREQ(window.text, "0400");
 }
 
+// A drum's strip holds the ten digits, 0 at the top, in 388 pixels: each digit rolls it 38.8 pixels up.
+TEST(ClassicAdfWindow, EveryDrumRollsItsStripOneDigitAtATime) {
+    int drums = 0;
+    for (const GaugeDef& gauge : {classic_adf1_window_gauge(), classic_adf2_window_gauge(), classic_radio_gauge()}) {
+        for (const ElementDef& element : gauge.elements) {
+            if (element.name.find("_digit_") == std::string::npos) continue;
+            ++drums;
+            EXPECT_DOUBLE_EQ(element.record.pixels_per_unit, -38.8) << gauge.name << " " << element.name;
+        }
+    }
+    EXPECT_EQ(drums, 20);
+}
+
 TEST(ClassicAdfWindow, ClearsTheLastScreensRedrawFlagOnlyWhenThereIsOne) {
     GaugeDef gauge = classic_adf1_window_gauge();
     GaugeHeader header{};

@@ -355,6 +355,16 @@ TEST(Eadi, FlightDirectorBarsGlideToANewCommand) {
     FlightDirectorType = 1;
     redraw();
     EXPECT_TRUE(has_shape(MarkKind::Fill, kPink, {{0, 42}, {60, 62}, {-70, 52}}));
+    // Corner by corner, the V's right wing and then its left.
+    const PointF v_bar[] = {{0, 42}, {60, 62},  {70, 52},  {70, 62},  {60, 62},  {70, 52},
+                            {0, 42}, {-60, 62}, {-70, 52}, {-70, 62}, {-60, 62}, {-70, 52}};
+    const auto pink = std::ranges::find(shapes, kPink, &Shape::color);
+    ASSERT_NE(pink, shapes.end());
+    ASSERT_GE(pink->corners.size(), std::size(v_bar));
+    for (size_t i = 0; i < std::size(v_bar); ++i) {
+        EXPECT_NEAR(pink->corners[i].x, v_bar[i].x, 0.1) << i;
+        EXPECT_NEAR(pink->corners[i].y, v_bar[i].y, 0.1) << i;
+    }
     EXPECT_TRUE(has_shape(MarkKind::Fill, 0xFFAB9527, {{0, 0}, {60, 20}, {-60, 20}}));  // the delta
     host_tokens[Token::FlightDirectorOn] = 0;
     redraw();

@@ -169,6 +169,15 @@ TEST(Eadi, ThrustRatingShowsWhileItFliesTheAircraft) {
     EXPECT_EQ(shown_at(-140, -125, kWhite), "A/T");
 }
 
+// With the flight director alone, LNAV flies through the heading hold, and only LNAV is shown in its place.
+TEST(Eadi, TheDirectorAloneShowsLnavInPlaceOfTheHeadingHoldThatFliesIt) {
+    connect_host();
+    host_tokens[Token::FlightDirectorOn] = 1;
+    heading_hold_sampled = hdg_sel_mode = lnav = 1;
+    EXPECT_EQ(shown_at(60, -125), "FD");
+    EXPECT_EQ(shown_at(80, -110), "LNV1");
+}
+
 TEST(Eadi, ACapturedLocalizerShowsAStarOnBothAutopilots) {
     connect_host();
     host_tokens[Token::Nav1Code] = 0x80;  // the station is a localizer
@@ -245,7 +254,8 @@ TEST(Eadi, VerticalSpeedPointerAndReadoutFollowTheBands) {
         Color color;
         int readout_y;
     } cases[] = {
-        {750, -49, "7", kGreen, -58},         {1250, -63, "12", kGreen, -72},  {-1750, 72, "17", kGreen, 72},
+        {300, -24, "3", kGreen, -33},         {750, -49, "7", kGreen, -58},
+        {1250, -63, "12", kGreen, -72},       {-1750, 72, "17", kGreen, 72},
         {3000, -93, "30", kGreen, -94},       {7000, -144, "70", kAmber, -94},  // beyond 6000 ft/min
         {-12000, 144, "120", 0xFFFF0000, 85},                                   // beyond 10000 ft/min
     };

@@ -266,6 +266,22 @@ TEST(Eadi, VerticalSpeedPointerAndReadoutFollowTheBands) {
     }
 }
 
+// Each mark of the scale slants from the tape's edge toward the pointer's pivot, the same above and below zero.
+TEST(Eadi, VerticalSpeedScaleMarksEveryHundredToFiveHundredThenEveryFiveHundred) {
+    const struct {
+        double y, end_x, end_y;
+    } marks[] = {{8, 117, 8},   {16, 117, 16}, {24, 117, 24}, {32, 117, 32}, {40, 123, 34},
+                 {58, 126, 47}, {68, 123, 58}, {77, 126, 62}, {85, 123, 73}};
+    redraw();
+    EXPECT_TRUE(has_shape(MarkKind::Outline, kWhite, {{108, 0}, {125, 0}}));
+    for (const auto& mark : marks) {
+        for (const int side : {-1, 1}) {
+            EXPECT_TRUE(has_shape(MarkKind::Outline, kWhite, {{115, side * mark.y}, {mark.end_x, side * mark.end_y}}))
+                << side * mark.y;
+        }
+    }
+}
+
 // 2 NM right of the leg puts the diamond 2 / 5 x 37 = 14.8 units left, truncated to 14.
 TEST(Eadi, CrossTrackDiamondStandsOnTheSideOfTheTrack) {
     ehsi_crs_mode = 3;

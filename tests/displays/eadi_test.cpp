@@ -193,6 +193,9 @@ TEST(Eadi, SpeedDrumsCarry) {
     EXPECT_EQ(shown_at(-143, 7) + shown_at(-134, 7) + shown_at(-124, 7), " 99");
     aircraft::ias = 99.996;
     EXPECT_EQ(shown_at(-143, -5) + shown_at(-134, -5) + shown_at(-124, -5), "100");
+    aircraft::ias = 129.6;  // the units carry into the tens alone
+    EXPECT_EQ(shown_at(-143, -11) + shown_at(-134, -11) + shown_at(-124, -11), "30");
+    EXPECT_EQ(shown_at(-143, -5), "1");
 }
 
 // The placard is the lowest flap limit for the flaps set; the gear raises it to 210 kt at the least. Its amber tick

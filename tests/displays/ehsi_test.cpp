@@ -156,6 +156,8 @@ TEST_F(Ehsi, FmsPointersTurnWithTheCourseAndShowTheTrackOnTheCorrectSide) {
     wpt_crs = 135;
     Redraw();
     EXPECT_TRUE(HasLine(kSymbolWhite, {0, -100}, {0, 130}));
+    for (const auto& [from, to] : {std::pair{-120, -190}, {-100, -120}, {110, 140}, {130, 190}})  // shafts, tails
+        EXPECT_TRUE(HasLine(kSymbolWhite, {0, from}, {0, to})) << from;
     EXPECT_FALSE(HasLine(kSymbolCyan, {0, -130}, {5, -120}));
     ehsi_mode = kEhsiFullCompass;
     Redraw();

@@ -191,6 +191,11 @@ TEST_F(Ehsi, FixInfoAndTheDescentArc) {
     EXPECT_TRUE(HasText("000", kMapGreen, {-35, -100}));
     EXPECT_TRUE(HasLine(kMapGreen, {0, -100}, {-1800, -100}));
     EXPECT_TRUE(HasLine(kMapGreen, {-50, -80 + 13.4}, {-25.9, -80 + 3.4}));  // 16 NM ahead
+    // A VOR gets its ring alone; any other fix a cyan triangle in it as well, 3 units above the fix.
+    EXPECT_FALSE(HasLine(kSymbolCyan, {0, -103}, {3, -98}));
+    fix_info[2].type = "WPT";
+    Redraw();
+    EXPECT_TRUE(HasLine(kSymbolCyan, {0, -103}, {3, -98}));
 
     // In pitch hold the arc wants the altitude capture armed.
     althold_sampled = 0, ap_pitch_hold = 1;

@@ -176,6 +176,17 @@ TEST_F(Ehsi, NearListsAreRebuiltOnlyAfterFiftyMiles) {
         Redraw();
         EXPECT_EQ(HasText("XFAR"), shown) << flown;
     }
+    // The ident stands 10 units above the corner of the airport's ring (drawn through its four extremes), whose top
+    // lies 8 horizontal units higher: 8 x 310 / 330 vertical ones.
+    const auto ident = std::ranges::find(marks, "XFAR", &Mark::text);
+    ASSERT_NE(ident, marks.end());
+    const auto ring = std::ranges::find_if(marks, [&](const Mark& m) {
+        return m.text.empty() && m.points.size() == 4 &&
+               std::hypot(m.points[0].x - ident->points[0].x, m.points[0].y - ident->points[0].y) < 20;
+    });
+    ASSERT_NE(ring, marks.end());
+    const double top = std::ranges::min(ring->points, {}, &PointF::y).y;
+    EXPECT_NEAR(top - ident->points[0].y, 10 - 8 * 310.0 / 330, 0.2);
 }
 
 TEST_F(Ehsi, FixInfoAndTheDescentArc) {

@@ -319,6 +319,11 @@ TEST_F(Ehsi, MessageAlertSelectedHeadingAndNorthArrow) {
     ehsi_mode = kEhsiMap;
     Redraw();
     EXPECT_FALSE(HasText("N"));
+    // The alert goes out with the message.
+    classic_series = 0;
+    gnlu_scratchpad_msg.clear();
+    Redraw();
+    EXPECT_FALSE(HasText("MSG"));
 }
 
 // Crossed receivers swap which VOR each second-course setting names.

@@ -85,6 +85,7 @@ TEST(Readouts, BrakeColumnLightsItsSegmentsByTheTemperatureBands) {
     } cases[] = {{640, 0, 1 + 3, 0},
                  {720, 0, 3, 0},
                  {760, 0, 0, 3},
+                 {100, 2, 11, 3},       // the test's sweep down: red whatever the temperature
                  {100, 4, 10 + 3, 0}};  // the test's way back, above freezing: not red
     for (const auto& c : cases) {
         brake_test_state = c.test_state;

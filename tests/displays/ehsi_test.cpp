@@ -479,6 +479,7 @@ TEST_F(Ehsi, NavaidsAreDrawnWithTheirOwnSymbols) {
     navaid_table[navaid_count = 2] = equator::Item("XNDB", 0, 10.5, "N");
     Redraw();
     EXPECT_TRUE(HasLine(kSymbolCyan, {-3, -41.5}, {0, -44.5}));
+    EXPECT_TRUE(HasLine(kSymbolCyan, {-1, -39}, {-3.5, -36.5}));  // the VOR's ring, from its right to its bottom
     EXPECT_TRUE(HasLine(kSymbolCyan, {-3, -22.75}, {1, -22.75}));
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "autoflight/state.h"
+#include "base/text.h"
 #include "cockpit/state.h"
 #include "displays/render.h"
 
@@ -127,6 +128,15 @@ TEST(Readouts, ThrustRatingReadoutShowsTheKnobsValueOrDashes) {
         } else {
             EXPECT_TRUE(shown.empty() || shown == std::vector<std::string>{""}) << "knob " << c.knob;
         }
+    }
+    // With a rating set, the first position shows the N1 limit worked out for it before the drawing.
+    trp_knob_pos = 1;
+    for (const int rating : {1, 5}) {
+        trp_n1_mode = rating;
+        trp_n1_ref = -1;
+        redraw({53, 27}, render_trp);
+        EXPECT_GT(trp_n1_ref, 0) << rating;
+        EXPECT_EQ(texts(), std::vector<std::string>{format("%2.1f", trp_n1_ref)}) << rating;
     }
 }
 

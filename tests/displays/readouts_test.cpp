@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "autoflight/state.h"
-#include "base/text.h"
 #include "cockpit/state.h"
 #include "displays/render.h"
+#include "fms/samples.h"
 
 namespace corvane {
 namespace {
@@ -129,14 +129,17 @@ TEST(Readouts, ThrustRatingReadoutShowsTheKnobsValueOrDashes) {
             EXPECT_TRUE(shown.empty() || shown == std::vector<std::string>{""}) << "knob " << c.knob;
         }
     }
-    // With a rating set, the first position shows the N1 limit worked out for it before the drawing.
+    // With a rating set, the first position shows the N1 limit worked out for it before the drawing. At sea level
+    // and 15 degrees the take-off limit is 91.7 + 15 x 0.16833 = 94.22 and the normal climb one 84.6 + 15 x 0.15429
+    // = 86.91.
     trp_knob_pos = 1;
-    for (const int rating : {1, 5}) {
+    trp_assumed_temp = 15;
+    indicated_altitude = 0;
+    for (const auto& [rating, shown] : {std::pair{1, "94.2"}, {5, "86.9"}}) {
         trp_n1_mode = rating;
         trp_n1_ref = -1;
         redraw({53, 27}, render_trp);
-        EXPECT_GT(trp_n1_ref, 0) << rating;
-        EXPECT_EQ(texts(), std::vector<std::string>{format("%2.1f", trp_n1_ref)}) << rating;
+        EXPECT_EQ(texts(), std::vector<std::string>{shown}) << rating;
     }
 }
 

@@ -82,6 +82,24 @@ TEST_F(Autoflight, TrimPointerTurnsTheHostsSign) {
     }
 }
 
+// The temperature needles put 900 degrees of turbine gas temperature at 635 on their dial: 600 reads 423.33. The
+// left needle of each instance shows its odd engine, the right one its even engine.
+TEST_F(Autoflight, TemperatureNeedlesScaleEachEnginesTurbineGasTemperature) {
+    const Token tokens[] = {Token::Engine1Tgt, Token::Engine2Tgt, Token::Engine3Tgt, Token::Engine4Tgt};
+    const double celsius[] = {600, 450, 720, 360};
+    for (int i = 0; i < 4; ++i) host_tokens[tokens[i]] = celsius[i] * 1.8 + 491.69;  // deg Rankine
+    const struct {
+        int side;
+        double left, right;
+    } cases[] = {{1, 423.3333333, 317.5}, {2, 508, 254}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.side);
+        eicas_side = test.side;
+        EXPECT_NEAR(eicas_temp_value_b(), test.left, 1e-6);
+        EXPECT_NEAR(eicas_temp_value_a(), test.right, 1e-6);
+    }
+}
+
 TEST(ClassicBrakeReadout, ShowsTheSelectedBrakeOrTheHottestWhilePowered) {
     const GaugeDef gauge = classic_brake_temp_gauge();
     const ElementDef& readout = gauge.elements.at(1);
@@ -109,6 +127,19 @@ TEST(ClassicBrakeReadout, ShowsTheSelectedBrakeOrTheHottestWhilePowered) {
     Element window = readout.record;
     readout.value(window);
     EXPECT_STREQ(window.text, "0400");
+}
+
+// A drum's strip holds the ten digits, 0 at the top, in 388 pixels: each digit rolls it 38.8 pixels up.
+TEST(ClassicAdfWindow, EveryDrumRollsItsStripOneDigitAtATime) {
+    int drums = 0;
+    for (const GaugeDef& gauge : {classic_adf1_window_gauge(), classic_adf2_window_gauge(), classic_radio_gauge()}) {
+        for (const ElementDef& element : gauge.elements) {
+            if (element.name.find("_digit_") == std::string::npos) continue;
+            ++drums;
+            EXPECT_DOUBLE_EQ(element.record.pixels_per_unit, -38.8) << gauge.name << " " << element.name;
+        }
+    }
+    EXPECT_EQ(drums, 20);
 }
 
 TEST(ClassicAdfWindow, ClearsTheLastScreensRedrawFlagOnlyWhenThereIsOne) {

@@ -169,6 +169,15 @@ TEST(Eadi, ThrustRatingShowsWhileItFliesTheAircraft) {
     EXPECT_EQ(shown_at(-140, -125, kWhite), "A/T");
 }
 
+// With the flight director alone, LNAV flies through the heading hold, and only LNAV is shown in its place.
+TEST(Eadi, TheDirectorAloneShowsLnavInPlaceOfTheHeadingHoldThatFliesIt) {
+    connect_host();
+    host_tokens[Token::FlightDirectorOn] = 1;
+    heading_hold_sampled = hdg_sel_mode = lnav = 1;
+    EXPECT_EQ(shown_at(60, -125), "FD");
+    EXPECT_EQ(shown_at(80, -110), "LNV1");
+}
+
 TEST(Eadi, ACapturedLocalizerShowsAStarOnBothAutopilots) {
     connect_host();
     host_tokens[Token::Nav1Code] = 0x80;  // the station is a localizer
@@ -184,6 +193,9 @@ TEST(Eadi, SpeedDrumsCarry) {
     EXPECT_EQ(shown_at(-143, 7) + shown_at(-134, 7) + shown_at(-124, 7), " 99");
     aircraft::ias = 99.996;
     EXPECT_EQ(shown_at(-143, -5) + shown_at(-134, -5) + shown_at(-124, -5), "100");
+    aircraft::ias = 129.6;  // the units carry into the tens alone
+    EXPECT_EQ(shown_at(-143, -11) + shown_at(-134, -11) + shown_at(-124, -11), "30");
+    EXPECT_EQ(shown_at(-143, -5), "1");
 }
 
 // The placard is the lowest flap limit for the flaps set; the gear raises it to 210 kt at the least. Its amber tick
@@ -245,7 +257,8 @@ TEST(Eadi, VerticalSpeedPointerAndReadoutFollowTheBands) {
         Color color;
         int readout_y;
     } cases[] = {
-        {750, -49, "7", kGreen, -58},         {1250, -63, "12", kGreen, -72},  {-1750, 72, "17", kGreen, 72},
+        {300, -24, "3", kGreen, -33},         {750, -49, "7", kGreen, -58},
+        {1250, -63, "12", kGreen, -72},       {-1750, 72, "17", kGreen, 72},
         {3000, -93, "30", kGreen, -94},       {7000, -144, "70", kAmber, -94},  // beyond 6000 ft/min
         {-12000, 144, "120", 0xFFFF0000, 85},                                   // beyond 10000 ft/min
     };
@@ -253,6 +266,22 @@ TEST(Eadi, VerticalSpeedPointerAndReadoutFollowTheBands) {
         vs_sampled = c.rate;
         EXPECT_EQ(shown_at(125, c.readout_y, c.color), c.readout) << c.rate;
         EXPECT_TRUE(has_shape(MarkKind::Outline, kGreen, {{170, 0}, {115, c.end}})) << c.rate;
+    }
+}
+
+// Each mark of the scale slants from the tape's edge toward the pointer's pivot, the same above and below zero.
+TEST(Eadi, VerticalSpeedScaleMarksEveryHundredToFiveHundredThenEveryFiveHundred) {
+    const struct {
+        double y, end_x, end_y;
+    } marks[] = {{8, 117, 8},   {16, 117, 16}, {24, 117, 24}, {32, 117, 32}, {40, 123, 34},
+                 {58, 126, 47}, {68, 123, 58}, {77, 126, 62}, {85, 123, 73}};
+    redraw();
+    EXPECT_TRUE(has_shape(MarkKind::Outline, kWhite, {{108, 0}, {125, 0}}));
+    for (const auto& mark : marks) {
+        for (const int side : {-1, 1}) {
+            EXPECT_TRUE(has_shape(MarkKind::Outline, kWhite, {{115, side * mark.y}, {mark.end_x, side * mark.end_y}}))
+                << side * mark.y;
+        }
     }
 }
 
@@ -355,6 +384,16 @@ TEST(Eadi, FlightDirectorBarsGlideToANewCommand) {
     FlightDirectorType = 1;
     redraw();
     EXPECT_TRUE(has_shape(MarkKind::Fill, kPink, {{0, 42}, {60, 62}, {-70, 52}}));
+    // Corner by corner, the V's right wing and then its left.
+    const PointF v_bar[] = {{0, 42}, {60, 62},  {70, 52},  {70, 62},  {60, 62},  {70, 52},
+                            {0, 42}, {-60, 62}, {-70, 52}, {-70, 62}, {-60, 62}, {-70, 52}};
+    const auto pink = std::ranges::find(shapes, kPink, &Shape::color);
+    ASSERT_NE(pink, shapes.end());
+    ASSERT_GE(pink->corners.size(), std::size(v_bar));
+    for (size_t i = 0; i < std::size(v_bar); ++i) {
+        EXPECT_NEAR(pink->corners[i].x, v_bar[i].x, 0.1) << i;
+        EXPECT_NEAR(pink->corners[i].y, v_bar[i].y, 0.1) << i;
+    }
     EXPECT_TRUE(has_shape(MarkKind::Fill, 0xFFAB9527, {{0, 0}, {60, 20}, {-60, 20}}));  // the delta
     host_tokens[Token::FlightDirectorOn] = 0;
     redraw();

@@ -156,6 +156,8 @@ TEST_F(Ehsi, FmsPointersTurnWithTheCourseAndShowTheTrackOnTheCorrectSide) {
     wpt_crs = 135;
     Redraw();
     EXPECT_TRUE(HasLine(kSymbolWhite, {0, -100}, {0, 130}));
+    for (const auto& [from, to] : {std::pair{-120, -190}, {-100, -120}, {110, 140}, {130, 190}})  // shafts, tails
+        EXPECT_TRUE(HasLine(kSymbolWhite, {0, from}, {0, to})) << from;
     EXPECT_FALSE(HasLine(kSymbolCyan, {0, -130}, {5, -120}));
     ehsi_mode = kEhsiFullCompass;
     Redraw();
@@ -174,6 +176,17 @@ TEST_F(Ehsi, NearListsAreRebuiltOnlyAfterFiftyMiles) {
         Redraw();
         EXPECT_EQ(HasText("XFAR"), shown) << flown;
     }
+    // The ident stands 10 units above the corner of the airport's ring (drawn through its four extremes), whose top
+    // lies 8 horizontal units higher: 8 x 310 / 330 vertical ones.
+    const auto ident = std::ranges::find(marks, "XFAR", &Mark::text);
+    ASSERT_NE(ident, marks.end());
+    const auto ring = std::ranges::find_if(marks, [&](const Mark& m) {
+        return m.text.empty() && m.points.size() == 4 &&
+               std::hypot(m.points[0].x - ident->points[0].x, m.points[0].y - ident->points[0].y) < 20;
+    });
+    ASSERT_NE(ring, marks.end());
+    const double top = std::ranges::min(ring->points, {}, &PointF::y).y;
+    EXPECT_NEAR(top - ident->points[0].y, 10 - 8 * 310.0 / 330, 0.2);
 }
 
 TEST_F(Ehsi, FixInfoAndTheDescentArc) {
@@ -189,6 +202,11 @@ TEST_F(Ehsi, FixInfoAndTheDescentArc) {
     EXPECT_TRUE(HasText("000", kMapGreen, {-35, -100}));
     EXPECT_TRUE(HasLine(kMapGreen, {0, -100}, {-1800, -100}));
     EXPECT_TRUE(HasLine(kMapGreen, {-50, -80 + 13.4}, {-25.9, -80 + 3.4}));  // 16 NM ahead
+    // A VOR gets its ring alone; any other fix a cyan triangle in it as well, 3 units above the fix.
+    EXPECT_FALSE(HasLine(kSymbolCyan, {0, -103}, {3, -98}));
+    fix_info[2].type = "WPT";
+    Redraw();
+    EXPECT_TRUE(HasLine(kSymbolCyan, {0, -103}, {3, -98}));
 
     // In pitch hold the arc wants the altitude capture armed.
     althold_sampled = 0, ap_pitch_hold = 1;
@@ -301,6 +319,11 @@ TEST_F(Ehsi, MessageAlertSelectedHeadingAndNorthArrow) {
     ehsi_mode = kEhsiMap;
     Redraw();
     EXPECT_FALSE(HasText("N"));
+    // The alert goes out with the message.
+    classic_series = 0;
+    gnlu_scratchpad_msg.clear();
+    Redraw();
+    EXPECT_FALSE(HasText("MSG"));
 }
 
 // Crossed receivers swap which VOR each second-course setting names.
@@ -456,6 +479,7 @@ TEST_F(Ehsi, NavaidsAreDrawnWithTheirOwnSymbols) {
     navaid_table[navaid_count = 2] = equator::Item("XNDB", 0, 10.5, "N");
     Redraw();
     EXPECT_TRUE(HasLine(kSymbolCyan, {-3, -41.5}, {0, -44.5}));
+    EXPECT_TRUE(HasLine(kSymbolCyan, {-1, -39}, {-3.5, -36.5}));  // the VOR's ring, from its right to its bottom
     EXPECT_TRUE(HasLine(kSymbolCyan, {-3, -22.75}, {1, -22.75}));
 }
 

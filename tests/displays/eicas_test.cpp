@@ -10,6 +10,7 @@
 #include "displays/render.h"
 #include "displays/state.h"
 #include "link/config.h"
+#include "link/gauges.h"
 #include "link/state.h"
 #include "platform/host.h"
 
@@ -60,6 +61,35 @@ TEST(Eicas, EachReadoutGoesWithItsOwnBus) {
         EXPECT_EQ(shown_in_rows(170, 300) > 0, c.cores);             // EGT and N2
         EXPECT_EQ(std::ranges::count(texts, "LBS", &Text::text), c.flow ? 2 : 0);
         EXPECT_EQ(shown_in_rows(418, 418), c.fuel ? 2 : 0);
+    }
+}
+
+// The N1 needles and bugs want both DC buses, the core needles the emergency one, and the flow needles give way to
+// the fuel-used readouts.
+TEST(Eicas, EachNeedleGoesWithItsOwnBus) {
+    const GaugeDef gauge = eicas_gauge();
+    const auto shown = [&](std::string_view name) {
+        const auto needle = std::ranges::find(gauge.elements, name, &ElementDef::name);
+        return needle != gauge.elements.end() && needle->shown && needle->shown();
+    };
+    const struct {
+        int ess_dc, emer_dc;
+        double timer;
+        bool n1, cores, flow;
+    } cases[] = {{1, 1, 0, true, true, true},
+                 {0, 1, 0, false, true, true},
+                 {1, 0, 0, false, false, false},
+                 {1, 1, 100, true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ess_dc << c.emer_dc << " " << c.timer);
+        ess_dc_powered = c.ess_dc, emer_dc_powered = c.emer_dc, fuel_used_display_timer = c.timer;
+        for (const char* side : {"_l", "_r"}) {
+            EXPECT_EQ(shown(std::string("eicas_n1_needle") + side), c.n1);
+            EXPECT_EQ(shown(std::string("eicas_n1_bug") + side), c.n1);
+            EXPECT_EQ(shown(std::string("eicas_egt_needle") + side), c.cores);
+            EXPECT_EQ(shown(std::string("eicas_n2_needle") + side), c.cores);
+            EXPECT_EQ(shown(std::string("eicas_ff_needle") + side), c.flow);
+        }
     }
 }
 

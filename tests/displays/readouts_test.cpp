@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "autoflight/state.h"
 #include "cockpit/state.h"
 #include "displays/render.h"
+#include "fms/samples.h"
 
 namespace corvane {
 namespace {
@@ -85,6 +87,7 @@ TEST(Readouts, BrakeColumnLightsItsSegmentsByTheTemperatureBands) {
     } cases[] = {{640, 0, 1 + 3, 0},
                  {720, 0, 3, 0},
                  {760, 0, 0, 3},
+                 {100, 2, 11, 3},       // the test's sweep down: red whatever the temperature
                  {100, 4, 10 + 3, 0}};  // the test's way back, above freezing: not red
     for (const auto& c : cases) {
         brake_test_state = c.test_state;
@@ -126,6 +129,18 @@ TEST(Readouts, ThrustRatingReadoutShowsTheKnobsValueOrDashes) {
             EXPECT_TRUE(shown.empty() || shown == std::vector<std::string>{""}) << "knob " << c.knob;
         }
     }
+    // With a rating set, the first position shows the N1 limit worked out for it before the drawing. At sea level
+    // and 15 degrees the take-off limit is 91.7 + 15 x 0.16833 = 94.22 and the normal climb one 84.6 + 15 x 0.15429
+    // = 86.91.
+    trp_knob_pos = 1;
+    trp_assumed_temp = 15;
+    indicated_altitude = 0;
+    for (const auto& [rating, shown] : {std::pair{1, "94.2"}, {5, "86.9"}}) {
+        trp_n1_mode = rating;
+        trp_n1_ref = -1;
+        redraw({53, 27}, render_trp);
+        EXPECT_EQ(texts(), std::vector<std::string>{shown}) << rating;
+    }
 }
 
 // The held pitch is kept nose down positive and shown nose up positive.
@@ -138,6 +153,37 @@ TEST(Readouts, DiagnosticsShowTheHeldPitchNoseUpTheSpeedsOnOneLineAndEachEngines
     EXPECT_TRUE(has_text_at("AIR3=1", 170, 30));
     EXPECT_TRUE(has_text_at("ap_pth_hld_v=-2.50", 170, 210));
     EXPECT_TRUE(has_text_at("V1=118/VR=124/V2=131", 160, 106));
+}
+
+// One value a row, 15 units apart, each row by its start; the numbered neighbours are set apart so that each row
+// shows its own. The right column's eighth row holds the speeds, further left.
+TEST(Readouts, DiagnosticsListEachValueOnItsOwnRow) {
+    gen1_online = 1, gen4_online = 0, ac1_powered = 1, ac2_powered = 0, dc1_powered = 0, dc2_powered = 1;
+    ess_ac_powered = 1, ess_dc_powered = 0, emer_ac_powered = 0, emer_dc_powered = 1;
+    eng1_bleed_on = 1, eng2_bleed_on = 0, eng3_bleed_on = 1, eng4_bleed_on = 0;
+    const struct {
+        double x;
+        const char* rows;
+    } columns[] = {
+        {0,
+         "BATT= APU_GEN= GEN1=1 GEN4=0 EXT_AC= AC1=1 AC2=0 DC1=0 DC2=1 ESS_AC=1 ESS_DC=0 EMER_AC=0 EMER_DC=1 STBY_INV= "
+         "AC_PWR= STBY_GEN= toc_reached= tod_reached= cross_at_elev= target_ias="},
+        {170,
+         "AIR1=1 AIR2=0 AIR3=1 AIR4=0 APU_AIR= thrust_hold= att_hold()= - l_etry_drs_anun= loc_hold()= app_hold()= "
+         "ap_pitch_hold= ap_bank_hold= flch= ap_pth_hld_v= spd_md_sel= fsv.flaps_angle()= app_mode= tcas_ptr="},
+    };
+    redraw({330, 310}, render_util);
+    for (const auto& column : columns) {
+        std::istringstream rows(column.rows);
+        std::string start;
+        for (int y = 0; rows >> start; y += 15) {
+            if (start == "-") continue;
+            EXPECT_TRUE(std::ranges::any_of(marks, [&](const Mark& m) {
+                return m.kind == MarkKind::Text && m.x == column.x && m.y == y &&
+                       (start.ends_with('=') ? m.text.starts_with(start) : m.text == start);
+            })) << start;
+        }
+    }
 }
 
 }  // namespace

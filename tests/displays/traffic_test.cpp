@@ -106,5 +106,23 @@ TEST(Traffic, ClassicDialShowsTheAutopilotRateOnlyInLiteMode) {
     classic_series = lite_mode = 0;
 }
 
+// The classic dial's ticks start 26 units out from its centre (37, 37): every 7 degrees from 160 left of straight up
+// to 20 left, straight up and down, and every 8 degrees from 19 right to 163 right but for 91.
+TEST(Traffic, ClassicDialTicksStandWhereTheScaleWantsThem) {
+    ess_ac_powered = 1;
+    tcas_knob = 0;
+    classic_series = 1;
+    redraw();
+    std::vector<int> rotations{0, 180};
+    for (int rotation = -160; rotation <= -20; rotation += 7) rotations.push_back(rotation);
+    for (int rotation = 19; rotation <= 163; rotation += 8)
+        if (rotation != 91) rotations.push_back(rotation);
+    for (const int rotation : rotations) {
+        const double angle = rotation * std::numbers::pi / 180;
+        EXPECT_TRUE(has("", 0xFFDEE6E9, 26 * std::sin(angle), -26 * std::cos(angle), 37)) << rotation;
+    }
+    classic_series = 0;
+}
+
 }  // namespace
 }  // namespace corvane

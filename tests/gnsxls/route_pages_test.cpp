@@ -6,6 +6,7 @@
 #include "drawn_texts.h"
 #include "fms/executive.h"
 #include "fms/guidance_state.h"
+#include "fms/samples.h"
 #include "gnsxls/fpl_page.h"
 #include "gnsxls/keys.h"
 #include "gnsxls/page_kit.h"
@@ -127,6 +128,19 @@ TEST(GnsxlsFpl, ListsTheLegsAfterTheActiveOneAndTheDirectSlotAboveTheRoute) {
         EXPECT_EQ(gnsxls_fpl_pages, c.pages) << c.rows;
         EXPECT_EQ(rows, c.rows);
     }
+}
+
+// Over F1 at 60 kt, flying to F2: the fixes lie 0.1 degree of longitude apart at 40 N, 4.6 NM, so F2 is 4.6 minutes
+// away, F3 9.2 and F4 13.8.
+TEST(GnsxlsFpl, EachLegsTimeAddsItsOwnLength) {
+    show_route(Route::Active, 5, 2);
+    aircraft::lat = 40;
+    aircraft::lon = 2.1;
+    fms_ground_speed = 60;
+    gnsxls_fpl_column = kFplColumnEte;
+    EXPECT_EQ(text_at(GnsxlsFplPage, 300, 80), "00:05");
+    EXPECT_EQ(text_at(GnsxlsFplPage, 300, 120), "00:09");
+    EXPECT_EQ(text_at(GnsxlsFplPage, 300, 160), "00:14");
 }
 
 TEST(GnsxlsFpl, DeletingKeepsHoldAndDestinationAndDissolvesTheProcedure) {

@@ -348,19 +348,29 @@ TEST(GnsxlsDirect, ALegFlownToTakesTheNextConstraintAsTheVnavTarget) {
 }
 
 TEST(GnsxlsAirway, InsertsUpToThePickedFixAndPutsTheCursorAfterIt) {
-    for (const Route route : {Route::Active, Route::Modified}) {
-        show_route(route, 9, route == Route::Active ? 3 : kNoActiveLeg);
-        wpt_candidates_count = 19;
-        for (int i = 1; i <= 19; ++i) wpt_candidates[i].ident = format("A%d", i);
-        airway_entry_index = airway_exit_index = airway_pick = 15;
-        mod_route_stpos = 4;
-        airway_subpage = 1;
-        gnsxls_page = GnsxlsPageId::Airway;
-        press({kNext, L2, R5, kEnter});  // R5 has no fix beside it
-        EXPECT_EQ(listed(route), "F0,F1,F2,F3,F4,A16,A17,A18,F5,F6,F7,F8");
-        EXPECT_EQ(gnsxls_entry, "F5");
-        const int row = gns::selected_fpl_row();
-        EXPECT_EQ(route == Route::Active ? gns::active_fpl_leg_in_row(row) : gns::stored_plan_leg_in_row(row), 8);
+    const struct {
+        int entry;
+        std::vector<int> keys;
+        const char* left;
+    } cases[] = {
+        {15, {kNext, L2, R5, kEnter}, "F0,F1,F2,F3,F4,A16,A17,A18,F5,F6,F7,F8"},  // R5 has no fix beside it
+        {9, {R3, kEnter}, "F0,F1,F2,F3,F4,A10,A11,A12,F5,F6,F7,F8"},              // the fourth fix of the right column
+    };
+    for (const auto& c : cases) {
+        for (const Route route : {Route::Active, Route::Modified}) {
+            show_route(route, 9, route == Route::Active ? 3 : kNoActiveLeg);
+            wpt_candidates_count = 19;
+            for (int i = 1; i <= 19; ++i) wpt_candidates[i].ident = format("A%d", i);
+            airway_entry_index = airway_exit_index = airway_pick = c.entry;
+            mod_route_stpos = 4;
+            airway_subpage = 1;
+            gnsxls_page = GnsxlsPageId::Airway;
+            for (int key : c.keys) press({key});
+            EXPECT_EQ(listed(route), c.left);
+            EXPECT_EQ(gnsxls_entry, "F5");
+            const int row = gns::selected_fpl_row();
+            EXPECT_EQ(route == Route::Active ? gns::active_fpl_leg_in_row(row) : gns::stored_plan_leg_in_row(row), 8);
+        }
     }
 }
 

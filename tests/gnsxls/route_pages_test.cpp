@@ -131,16 +131,23 @@ TEST(GnsxlsFpl, ListsTheLegsAfterTheActiveOneAndTheDirectSlotAboveTheRoute) {
 }
 
 // Over F1 at 60 kt, flying to F2: the fixes lie 0.1 degree of longitude apart at 40 N, 4.6 NM, so F2 is 4.6 minutes
-// away, F3 9.2 and F4 13.8.
+// away, F3 9.2 and F4 13.8, and each leg measures 4.6 NM.
 TEST(GnsxlsFpl, EachLegsTimeAddsItsOwnLength) {
-    show_route(Route::Active, 5, 2);
-    aircraft::lat = 40;
-    aircraft::lon = 2.1;
-    fms_ground_speed = 60;
-    gnsxls_fpl_column = kFplColumnEte;
-    EXPECT_EQ(text_at(GnsxlsFplPage, 300, 80), "00:05");
-    EXPECT_EQ(text_at(GnsxlsFplPage, 300, 120), "00:09");
-    EXPECT_EQ(text_at(GnsxlsFplPage, 300, 160), "00:14");
+    const struct {
+        int column, y;
+        const char* shown;
+    } cases[] = {
+        {kFplColumnEte, 80, "00:05"}, {kFplColumnEte, 120, "00:09"}, {kFplColumnEte, 160, "00:14"},
+        {kFplColumnDis, 80, "5"},     {kFplColumnDis, 160, "5"},
+    };
+    for (const auto& c : cases) {
+        show_route(Route::Active, 5, 2);
+        aircraft::lat = 40;
+        aircraft::lon = 2.1;
+        fms_ground_speed = 60;
+        gnsxls_fpl_column = c.column;
+        EXPECT_EQ(text_at(GnsxlsFplPage, 300, c.y), c.shown) << c.column << " at " << c.y;
+    }
 }
 
 TEST(GnsxlsFpl, DeletingKeepsHoldAndDestinationAndDissolvesTheProcedure) {
@@ -324,6 +331,20 @@ TEST(GnsxlsDirect, FliesOnlyToLegsThatExist) {
         EXPECT_EQ(stpos, c.active_after);
         EXPECT_EQ(ActWpt[0].FrId, selected ? "DIRECT" : "");
     }
+}
+
+// Diverting mid-route keeps the origin and drops the rest.
+TEST(GnsxlsDirect, TheClosestAirportFollowsTheOrigin) {
+    show_route(Route::Active, 5, 2);
+    apt_table[1] = {.ident = "XNEW", .lat = 40.5, .lon = 2.2, .type = "APT"};
+    apt_count = 1;
+    aircraft::lat = 40;
+    aircraft::lon = 2.2;
+    gnsxls_key_direct();
+    ClearGnsxlsLineFlags();
+    press({kNext, L1, kEnter});
+    EXPECT_EQ(listed(Route::Active), "F0,XNEW");
+    EXPECT_EQ(stpos, 1);
 }
 
 // The VNAV target becomes the first constraint from the new leg on, or else the last leg, which is then to be reached

@@ -313,6 +313,7 @@ TEST(GnsxlsDirect, FliesOnlyToLegsThatExist) {
         {20, 1, {L3, L3}, 4},
         // A key pressed again after another one goes on to its second row.
         {20, 1, {L2, L3, L2}, 2},
+        {20, 1, {R1}, 9},
         {20, 1, {R5, R5}, 17},
         {20, 1, {kNext, L2}, 19},
         {20, 1, {kNext, L2, L2}, 1},

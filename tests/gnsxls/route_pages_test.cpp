@@ -131,20 +131,21 @@ TEST(GnsxlsFpl, ListsTheLegsAfterTheActiveOneAndTheDirectSlotAboveTheRoute) {
 }
 
 // Over F1 at 60 kt, flying to F2: the fixes lie 0.1 degree of longitude apart at 40 N, 4.6 NM, so F2 is 4.6 minutes
-// away, F3 9.2 and F4 13.8, and each leg measures 4.6 NM.
+// away, F3 9.2 and F4 13.8, and each leg measures 4.6 NM. At 50 kt no time is given.
 TEST(GnsxlsFpl, EachLegsTimeAddsItsOwnLength) {
     const struct {
+        double speed;
         int column, y;
         const char* shown;
     } cases[] = {
-        {kFplColumnEte, 80, "00:05"}, {kFplColumnEte, 120, "00:09"}, {kFplColumnEte, 160, "00:14"},
-        {kFplColumnDis, 80, "5"},     {kFplColumnDis, 160, "5"},
+        {60, kFplColumnEte, 80, "00:05"}, {60, kFplColumnEte, 120, "00:09"}, {60, kFplColumnEte, 160, "00:14"},
+        {60, kFplColumnDis, 80, "5"},     {60, kFplColumnDis, 160, "5"},     {50, kFplColumnEte, 120, "------"},
     };
     for (const auto& c : cases) {
         show_route(Route::Active, 5, 2);
         aircraft::lat = 40;
         aircraft::lon = 2.1;
-        fms_ground_speed = 60;
+        fms_ground_speed = c.speed;
         gnsxls_fpl_column = c.column;
         EXPECT_EQ(text_at(GnsxlsFplPage, 300, c.y), c.shown) << c.column << " at " << c.y;
     }

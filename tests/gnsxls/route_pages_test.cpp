@@ -70,6 +70,7 @@ TEST(GnsxlsFpl, DeletesTheLegInTheSelectedRow) {
         {2, {L2, L2}, "F0,F1,F2,F4", 2},
         {2, {L3, L3}, "F0,F1,F2,F3,F4", 2},  // the end mark
         {kNoActiveLeg, {L3}, "F0,F1,F2,F4", kNoActiveLeg},
+        {kDirectToSlot, {L1}, "F0,F1,F2,F3,F4", kDirectToSlot},  // the FR row of the direct-to fix
         {kDirectToSlot, {L3, L3}, "F0,F2,F3,F4", kDirectToSlot},
         {kDirectToSlot, {kNext, L1}, "F0,F1,F2,F4", kDirectToSlot},
         {4, {L3, L3}, "F0,F1,F2,F3,F4", 4},  // an empty row, with the cursor leg left over from DIRECT

@@ -132,18 +132,25 @@ TEST(GnsxlsFpl, ListsTheLegsAfterTheActiveOneAndTheDirectSlotAboveTheRoute) {
 }
 
 // Over F1 at 60 kt, flying to F2: the fixes lie 0.1 degree of longitude apart at 40 N, 4.6 NM, so F2 is 4.6 minutes
-// away, F3 9.2 and F4 13.8, and each leg measures 4.6 NM. At 50 kt no time is given.
-TEST(GnsxlsFpl, EachLegsTimeAddsItsOwnLength) {
+// away, F3 9.2 and F4 13.8, and each leg measures 4.6 NM. At 50 kt no time is given. Under a direct-to fix outside
+// the route, listed from leg 0 in the fourth row, the legs show their altitudes, none here.
+TEST(GnsxlsFpl, TheValueColumnOfEachLeg) {
     const struct {
+        int active_leg;
         double speed;
         int column, y;
         const char* shown;
     } cases[] = {
-        {60, kFplColumnEte, 80, "00:05"}, {60, kFplColumnEte, 120, "00:09"}, {60, kFplColumnEte, 160, "00:14"},
-        {60, kFplColumnDis, 80, "5"},     {60, kFplColumnDis, 160, "5"},     {50, kFplColumnEte, 120, "------"},
+        {2, 60, kFplColumnEte, 80, "00:05"},
+        {2, 60, kFplColumnEte, 120, "00:09"},
+        {2, 60, kFplColumnEte, 160, "00:14"},
+        {2, 60, kFplColumnDis, 80, "5"},
+        {2, 60, kFplColumnDis, 160, "5"},
+        {2, 50, kFplColumnEte, 120, "------"},
+        {kDirectToSlot, 60, kFplColumnEte, 200, "-----"},
     };
     for (const auto& c : cases) {
-        show_route(Route::Active, 5, 2);
+        show_route(Route::Active, 5, c.active_leg);
         aircraft::lat = 40;
         aircraft::lon = 2.1;
         fms_ground_speed = c.speed;

@@ -184,6 +184,7 @@ TEST(GnsxlsFpl, AProcedurePromptOpensItsPageAtTheFirstChoiceLeft) {
     } cases[] = {
         {{L4}, "XALD", "09", "ESKEL1", kNone, "10 k7=1"},
         {{L4}, "XALD", kNone, "ESKEL1", "FARON", "10 k6=1"},
+        {{L4, L4}, "XALD", "09", "ESKEL1", kNone, "1"},  // the second press puts DEPART? away
         {{L5}, "XBRK", "09", "LOMAX1", kNone, "11 k7=2"},
         {{L5}, "XBRK", kNone, "LOMAX1", "KERIN", "11 k6=2"},
         {{L5}, "XBRK", "09", "LOMAX1", "KERIN", "11 k5=1 waypoints"},

@@ -90,6 +90,8 @@ TEST(GnsxlsFpl, DeletesTheLegInTheSelectedRow) {
 TEST(GnsxlsFpl, TheDashesUnderTheDirectToFixTakeAFixForTheLegSelectedBefore) {
     show_route(Route::Active, 5, kDirectToSlot);
     FlightPlan[kDirectToSlot].ident = "DCT";
+    press({L1});
+    EXPECT_EQ(gnsxls_entry_mode, 0);  // the FR row above takes no entry
     press({L3, L2, L2});
     EXPECT_EQ(gnsxls_entry_mode, 0);  // a second press puts it away
     press({L3, L2});

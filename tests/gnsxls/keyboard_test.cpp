@@ -70,8 +70,8 @@ TEST(GnsxlsKeys, DirectMarksTheActiveLegInItsList) {
     lay_route(40);
     const struct {
         int leg, subpage, line, stage;
-    } cases[] = {{1, 1, 2, 1},   {8, 1, 5, 2},  {9, 1, 6, 2},  {10, 1, 7, 1},
-                 {17, 1, 10, 2}, {18, 2, 1, 2}, {20, 2, 2, 2}, {kDirectToSlot, 1, 1, 1}};
+    } cases[] = {{1, 1, 2, 1},  {8, 1, 5, 2},   {9, 1, 6, 2},  {10, 1, 7, 1}, {11, 1, 7, 2},
+                 {14, 1, 9, 1}, {17, 1, 10, 2}, {18, 2, 1, 2}, {20, 2, 2, 2}, {kDirectToSlot, 1, 1, 1}};
     for (const auto& c : cases) {
         gnsxls_page = GnsxlsPageId::Fpl;
         stpos = c.leg;

@@ -6,8 +6,10 @@
 #include "fms/route_edit.h"
 #include "fms/samples.h"
 #include "fms/state.h"
+#include "gnsxls/keys.h"
 #include "gnsxls/state.h"
 #include "link/config.h"
+#include "navdb/state.h"
 
 namespace corvane {
 namespace {
@@ -43,6 +45,19 @@ TEST(GnsxlsPlan, TheSlowEtaTakesTheLegSpeeds) {
         gnsxls_plan_subpage = 2;
         EXPECT_EQ(text_at(GnsxlsPlanPage, 360, 320), c.eta) << c.distance << " NM";
     }
+}
+
+// Runways 9 and on stand in the right-hand column, R2 proposing the ninth and the tenth.
+TEST(GnsxlsPlan, TheNinthRunwayHeadsTheRightHandColumn) {
+    departure_airport().rwy_count = 10;
+    for (int i = 1; i <= 10; ++i) departure_airport().runways[i].ident = format("%02d", i);
+    gnsxls_plan_subpage = 7;
+    gnsxls_key_line(GnsxlsLsk::R2);
+    EXPECT_EQ(text_at(GnsxlsPlanPage, 360, 80), "RW09 ?");
+    EXPECT_EQ(text_at(GnsxlsPlanPage, 360, 120), "RW10");
+    gnsxls_key_enter();
+    EXPECT_EQ(text_at(GnsxlsPlanPage, 360, 80), "RW09");
+    EXPECT_EQ(DepAptRwyId, "09");
 }
 
 }  // namespace

@@ -185,6 +185,8 @@ TEST(GnsxlsHeadingVector, InterceptsTheCourseToALaterFix) {
     aircraft::lat = 0.2;
     aircraft::lon = 9.8;
     mag_var_used = 5;
+    gnsxls_key_hdg();
+    EXPECT_EQ(text_at(GnsxlsHeadingVectorPage, 80, 240), "F1");  // offered: the leg being flown
     const auto ask_for_intercept = [](std::initializer_list<int> heading) {
         gnsxls_key_hdg();
         press(GnsxlsHeadingVectorPage, heading);

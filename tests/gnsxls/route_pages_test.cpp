@@ -6,6 +6,7 @@
 #include "drawn_texts.h"
 #include "fms/executive.h"
 #include "fms/guidance_state.h"
+#include "fms/samples.h"
 #include "gnsxls/fpl_page.h"
 #include "gnsxls/keys.h"
 #include "gnsxls/page_kit.h"
@@ -69,6 +70,7 @@ TEST(GnsxlsFpl, DeletesTheLegInTheSelectedRow) {
         {2, {L2, L2}, "F0,F1,F2,F4", 2},
         {2, {L3, L3}, "F0,F1,F2,F3,F4", 2},  // the end mark
         {kNoActiveLeg, {L3}, "F0,F1,F2,F4", kNoActiveLeg},
+        {kDirectToSlot, {L1}, "F0,F1,F2,F3,F4", kDirectToSlot},  // the FR row of the direct-to fix
         {kDirectToSlot, {L3, L3}, "F0,F2,F3,F4", kDirectToSlot},
         {kDirectToSlot, {kNext, L1}, "F0,F1,F2,F4", kDirectToSlot},
         {4, {L3, L3}, "F0,F1,F2,F3,F4", 4},  // an empty row, with the cursor leg left over from DIRECT
@@ -88,6 +90,8 @@ TEST(GnsxlsFpl, DeletesTheLegInTheSelectedRow) {
 TEST(GnsxlsFpl, TheDashesUnderTheDirectToFixTakeAFixForTheLegSelectedBefore) {
     show_route(Route::Active, 5, kDirectToSlot);
     FlightPlan[kDirectToSlot].ident = "DCT";
+    press({L1});
+    EXPECT_EQ(gnsxls_entry_mode, 0);  // the FR row above takes no entry
     press({L3, L2, L2});
     EXPECT_EQ(gnsxls_entry_mode, 0);  // a second press puts it away
     press({L3, L2});
@@ -129,6 +133,34 @@ TEST(GnsxlsFpl, ListsTheLegsAfterTheActiveOneAndTheDirectSlotAboveTheRoute) {
     }
 }
 
+// Over F1 at 60 kt, flying to F2: the fixes lie 0.1 degree of longitude apart at 40 N, 4.6 NM, so F2 is 4.6 minutes
+// away, F3 9.2 and F4 13.8, and each leg measures 4.6 NM. At 50 kt no time is given. Under a direct-to fix outside
+// the route, listed from leg 0 in the fourth row, the legs show their altitudes, none here.
+TEST(GnsxlsFpl, TheValueColumnOfEachLeg) {
+    const struct {
+        int active_leg;
+        double speed;
+        int column, y;
+        const char* shown;
+    } cases[] = {
+        {2, 60, kFplColumnEte, 80, "00:05"},
+        {2, 60, kFplColumnEte, 120, "00:09"},
+        {2, 60, kFplColumnEte, 160, "00:14"},
+        {2, 60, kFplColumnDis, 80, "5"},
+        {2, 60, kFplColumnDis, 160, "5"},
+        {2, 50, kFplColumnEte, 120, "------"},
+        {kDirectToSlot, 60, kFplColumnEte, 200, "-----"},
+    };
+    for (const auto& c : cases) {
+        show_route(Route::Active, 5, c.active_leg);
+        aircraft::lat = 40;
+        aircraft::lon = 2.1;
+        fms_ground_speed = c.speed;
+        gnsxls_fpl_column = c.column;
+        EXPECT_EQ(text_at(GnsxlsFplPage, 300, c.y), c.shown) << c.column << " at " << c.y;
+    }
+}
+
 TEST(GnsxlsFpl, DeletingKeepsHoldAndDestinationAndDissolvesTheProcedure) {
     show_route(Route::Active, 7);
     int leg = 1;
@@ -154,6 +186,7 @@ TEST(GnsxlsFpl, AProcedurePromptOpensItsPageAtTheFirstChoiceLeft) {
     } cases[] = {
         {{L4}, "XALD", "09", "ESKEL1", kNone, "10 k7=1"},
         {{L4}, "XALD", kNone, "ESKEL1", "FARON", "10 k6=1"},
+        {{L4, L4}, "XALD", "09", "ESKEL1", kNone, "1"},  // the second press puts DEPART? away
         {{L5}, "XBRK", "09", "LOMAX1", kNone, "11 k7=2"},
         {{L5}, "XBRK", kNone, "LOMAX1", "KERIN", "11 k6=2"},
         {{L5}, "XBRK", "09", "LOMAX1", "KERIN", "11 k5=1 waypoints"},
@@ -292,6 +325,7 @@ TEST(GnsxlsDirect, FliesOnlyToLegsThatExist) {
         {20, 1, {L3, L3}, 4},
         // A key pressed again after another one goes on to its second row.
         {20, 1, {L2, L3, L2}, 2},
+        {20, 1, {R1}, 9},
         {20, 1, {R5, R5}, 17},
         {20, 1, {kNext, L2}, 19},
         {20, 1, {kNext, L2, L2}, 1},
@@ -310,6 +344,20 @@ TEST(GnsxlsDirect, FliesOnlyToLegsThatExist) {
         EXPECT_EQ(stpos, c.active_after);
         EXPECT_EQ(ActWpt[0].FrId, selected ? "DIRECT" : "");
     }
+}
+
+// Diverting mid-route keeps the origin and drops the rest.
+TEST(GnsxlsDirect, TheClosestAirportFollowsTheOrigin) {
+    show_route(Route::Active, 5, 2);
+    apt_table[1] = {.ident = "XNEW", .lat = 40.5, .lon = 2.2, .type = "APT"};
+    apt_count = 1;
+    aircraft::lat = 40;
+    aircraft::lon = 2.2;
+    gnsxls_key_direct();
+    ClearGnsxlsLineFlags();
+    press({kNext, L1, kEnter});
+    EXPECT_EQ(listed(Route::Active), "F0,XNEW");
+    EXPECT_EQ(stpos, 1);
 }
 
 // The VNAV target becomes the first constraint from the new leg on, or else the last leg, which is then to be reached
@@ -334,19 +382,29 @@ TEST(GnsxlsDirect, ALegFlownToTakesTheNextConstraintAsTheVnavTarget) {
 }
 
 TEST(GnsxlsAirway, InsertsUpToThePickedFixAndPutsTheCursorAfterIt) {
-    for (const Route route : {Route::Active, Route::Modified}) {
-        show_route(route, 9, route == Route::Active ? 3 : kNoActiveLeg);
-        wpt_candidates_count = 19;
-        for (int i = 1; i <= 19; ++i) wpt_candidates[i].ident = format("A%d", i);
-        airway_entry_index = airway_exit_index = airway_pick = 15;
-        mod_route_stpos = 4;
-        airway_subpage = 1;
-        gnsxls_page = GnsxlsPageId::Airway;
-        press({kNext, L2, R5, kEnter});  // R5 has no fix beside it
-        EXPECT_EQ(listed(route), "F0,F1,F2,F3,F4,A16,A17,A18,F5,F6,F7,F8");
-        EXPECT_EQ(gnsxls_entry, "F5");
-        const int row = gns::selected_fpl_row();
-        EXPECT_EQ(route == Route::Active ? gns::active_fpl_leg_in_row(row) : gns::stored_plan_leg_in_row(row), 8);
+    const struct {
+        int entry;
+        std::vector<int> keys;
+        const char* left;
+    } cases[] = {
+        {15, {kNext, L2, R5, kEnter}, "F0,F1,F2,F3,F4,A16,A17,A18,F5,F6,F7,F8"},  // R5 has no fix beside it
+        {9, {R3, kEnter}, "F0,F1,F2,F3,F4,A10,A11,A12,F5,F6,F7,F8"},              // the fourth fix of the right column
+    };
+    for (const auto& c : cases) {
+        for (const Route route : {Route::Active, Route::Modified}) {
+            show_route(route, 9, route == Route::Active ? 3 : kNoActiveLeg);
+            wpt_candidates_count = 19;
+            for (int i = 1; i <= 19; ++i) wpt_candidates[i].ident = format("A%d", i);
+            airway_entry_index = airway_exit_index = airway_pick = c.entry;
+            mod_route_stpos = 4;
+            airway_subpage = 1;
+            gnsxls_page = GnsxlsPageId::Airway;
+            for (int key : c.keys) press({key});
+            EXPECT_EQ(listed(route), c.left);
+            EXPECT_EQ(gnsxls_entry, "F5");
+            const int row = gns::selected_fpl_row();
+            EXPECT_EQ(route == Route::Active ? gns::active_fpl_leg_in_row(row) : gns::stored_plan_leg_in_row(row), 8);
+        }
     }
 }
 

@@ -100,6 +100,21 @@ TEST(GnsxlsVnav, DescendingToALegShowsTheCrossingAltitudeTheRateNeededAndTheDevi
     EXPECT_EQ(text_at(GnsxlsVnavPage, 340, 320), "1000");
 }
 
+// Past both tops, a new cruise altitude starts the climb to it again: VNAV gives the climb gradient.
+TEST(GnsxlsVnav, ANewCruiseAltitudeHasItsOwnTopOfClimb) {
+    fly_vnav_route();
+    toc = tod = 1;
+    vs_sampled = 1500;
+    gnsxls_page = GnsxlsPageId::VnavData;
+    gnsxls_key_line(GnsxlsLsk::R2);
+    redraw(GnsxlsVnavDataPage);
+    gnsxls_entry = "30000";
+    gnsxls_key_enter();
+    redraw(GnsxlsVnavDataPage);
+    EXPECT_EQ(cruise_alt, 30000);
+    EXPECT_EQ(text_at(GnsxlsVnavPage, 30, 320), "CLIMB GRAD");
+}
+
 // 384 NM to the target at 240 kt take 96 minutes; with the FPL page's time column on ETA, at 23:40 UTC, that is 01:16,
 // and 120 NM, 30 minutes, reach 24:10.
 TEST(GnsxlsVnav, TheDataPagesTimeFollowsTheFplTimeColumn) {

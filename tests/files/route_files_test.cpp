@@ -64,11 +64,16 @@ TEST_F(RouteFiles, ASavedRouteHasTheFixedLayoutAndLoadsAgain) {
     EXPECT_EQ(mod_route[1].hold_no, 0);
     EXPECT_EQ(flight_plan_last, -1);
 
-    // The four kinds that the file knows keep their names.
+    // The four kinds that the file knows keep their names, in the file and in the route.
     append_leg(Route::Active, fix_leg("ERIKA", 41, 5, "INT"));
+    append_leg(Route::Active, fix_leg("ALB", 42.5, -73.8, "VOR"));
+    append_leg(Route::Active, fix_leg("NB", -1.25, 36.5, "NDB"));
     ASSERT_EQ(SaveFlightPlan("B.RTE"), 1);
     EXPECT_EQ(read_binary_file(flight_plan_folder() + "B.RTE"),
-              "[FlightPlan]\r\nERIKA            41.00000  5.00000  INT ---            \r\n");
+              "[FlightPlan]\r\nERIKA            41.00000  5.00000  INT ---            \r\n"
+              "ALB              42.50000  -73.80000  VOR ---            \r\n"
+              "NB               -1.25000  36.50000  NDB ---            \r\n");
+    EXPECT_EQ(FlightPlan[1].type + FlightPlan[2].type, "VORNDB");
 }
 
 TEST_F(RouteFiles, ALoadedRouteDescendsToItsOwnLegs) {

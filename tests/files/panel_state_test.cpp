@@ -157,16 +157,20 @@ TEST_F(PanelStateFile, TheLastSavedStateIsTakenOnlyWhereItWasSaved) {
 
 TEST_F(PanelStateFile, KeysBringTheHostIntoLine) {
     panel_state_latch = 0;
-    climb_ias = cruise_ias = 200;
+    climb_ias = cruise_ias = descent_ias = 200;
+    descent_ias_default = 250;
     Restore(
         ";ap_master=1\nap_master=0\nap_master=1\nap_spdbug=250.7\nap_mach_bug=0.7\neng2_thrott=1\neng3_thrott=2\n"
+        "eng1_thrott=2\neng2_thrott=2\neng4_thrott=2\n"
         "vnav=0\ncruise_ias=290\ncost_index = 50\nlast_nav1_freq=0123456789ABCDEFG\n");
-    const decltype(sent) events = {
-        {KeyEvent(65792), 0}, {KeyEvent(66037), 250}, {KeyEvent(65916), 0}, {KeyEvent(65997), 0}, {KeyEvent(65944), 0}};
+    const decltype(sent) events = {{KeyEvent(65792), 0}, {KeyEvent(66037), 250}, {KeyEvent(65916), 0},
+                                   {KeyEvent(65997), 0}, {KeyEvent(65944), 0},   {KeyEvent(65987), 0},
+                                   {KeyEvent(65932), 0}, {KeyEvent(65992), 0},   {KeyEvent(65938), 0},
+                                   {KeyEvent(66002), 0}, {KeyEvent(65950), 0}};
     sent.resize(events.size());
     EXPECT_EQ(sent, events);
     EXPECT_TRUE(ap_master_sampled == 1 && panel_vnav_activate && vnav_activate && panel_state_latch);
-    EXPECT_EQ(std::tuple(climb_ias, cruise_ias, cost_index), std::tuple(270, 290, 0));
+    EXPECT_EQ(std::tuple(climb_ias, cruise_ias, descent_ias, cost_index), std::tuple(270, 290, 250, 0));
     EXPECT_EQ(last_nav1_freq, "0123456789ABCDE");
 }
 
@@ -204,7 +208,8 @@ TEST_F(PanelStateFile, TwoLegsNamedForRunwaysComeBackWithTheirAirports) {
     EXPECT_EQ(departure_airport().runways[1].ident + destination_airport().runways[1].ident, "0927");
 
     Restore(legs + "stpos=211\nToId=FAR\nto_lat=3\nto_lon=11\nFrId=DIRECT\nfr_lat=1\nfr_lon=11\n");
-    EXPECT_EQ(std::tuple(stpos, ActWpt[0].ToId, ActWpt[0].to_lat), std::tuple(211, "FAR", 3.0));
+    EXPECT_EQ(std::tuple(stpos, ActWpt[0].ToId, ActWpt[0].to_lat, ActWpt[0].FrId),
+              std::tuple(211, "FAR", 3.0, "DIRECT"));
 }
 
 }  // namespace

@@ -251,6 +251,9 @@ TEST_F(RouteFiles, TheListHoldsRealPlansAndIsFilteredByOrigin) {
     EXPECT_EQ(stored_fpl_list[10].name, "NEW FPL");
     EXPECT_EQ(fpl_list_pages, 2);
 
+    FilterStoredFplList("XAAA");
+    EXPECT_EQ(stored_fpl_filtered_count, 8);
+    EXPECT_EQ(fpl_list_pages, 1);
     FilterStoredFplList("XCCC");
     ASSERT_EQ(stored_fpl_filtered_count, 1);
     EXPECT_EQ(stored_fpl_filtered[1].list_index, 9);

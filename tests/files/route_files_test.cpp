@@ -11,6 +11,7 @@
 #include "fms/state.h"
 #include "gnlu/state.h"
 #include "link/temp_root.h"
+#include "navdb/state.h"
 #include "platform/files.h"
 
 namespace corvane {
@@ -134,6 +135,7 @@ TEST_F(RouteFiles, TheDestinationGetsItsOwnElevationOrNone) {
     gnlu_page = GnluPageId::StoredFlightPlans;
     load("A.RTE", "CruiseAlt=9000\n" + kTwoAirports);
     EXPECT_EQ(mod_route[1].alt, 300);
+    EXPECT_EQ(departure_airport().elevation, 5400);
     EXPECT_EQ(TmpDestAptId + DestAptId, "XBBB------");
     load("A.RTE", kTwoAirports + "ZZZZ 5 6 APT\n");
     EXPECT_EQ(mod_route[2].alt, 0);

@@ -160,8 +160,8 @@ TEST_F(PanelStateFile, KeysBringTheHostIntoLine) {
     climb_ias = cruise_ias = descent_ias = 200;
     descent_ias_default = 250;
     Restore(
-        ";ap_master=1\nap_master=0\nap_master=1\nap_spdbug=250.7\nap_mach_bug=0.7\neng2_thrott=1\neng3_thrott=2\n"
-        "eng1_thrott=2\neng2_thrott=2\neng4_thrott=2\n"
+        ";ap_master=1\nap_master=0\nap_master=1\nap_master=0\nap_spdbug=250.7\nap_mach_bug=0.7\n"
+        "eng2_thrott=1\neng3_thrott=2\neng1_thrott=2\neng2_thrott=2\neng4_thrott=2\n"
         "vnav=0\ncruise_ias=290\ncost_index = 50\nlast_nav1_freq=0123456789ABCDEFG\n");
     const decltype(sent) events = {{KeyEvent(65792), 0}, {KeyEvent(66037), 250}, {KeyEvent(65916), 0},
                                    {KeyEvent(65997), 0}, {KeyEvent(65944), 0},   {KeyEvent(65987), 0},

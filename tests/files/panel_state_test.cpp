@@ -84,12 +84,13 @@ TEST_F(PanelStateFile, EveryKeyKeepsItsPlaceFormatAndValue) {
 TEST_F(PanelStateFile, LegsAreWrittenOnlyWithAnActiveLeg) {
     const std::string airport = "FPLN=KJFK,40.639751,-73.778925,APT,,,,,,-999,0,-999,-1,0,0";
     const std::string fix = "FPLN=MID,41.000000,-72.000000,V,114.50,FAF,UA1,STAR,12:30,9000,3,250,95,1,2";
-    aircraft::hdg = 5;
+    aircraft::hdg = 5, aircraft::ias = 250.4, aircraft::lat = 40.6397514;
     stpos = 1;
     Restore(airport + "\n" + fix + ",extra\nFPLN=END,42,-71,APT\nDepAptId=KJFK\n");
     EXPECT_EQ(FlightPlan[1].freq + FlightPlan[1].note2 + FlightPlan[1].via, "114.50FAFUA1");
     FlightPlan[0].alt = kNoRestriction;
-    for (const std::string& line : {airport, fix, std::string("ToId=MID"), std::string("hdg=005")})
+    for (const std::string& line : {airport, fix, std::string("ToId=MID"), std::string("hdg=005"),
+                                    std::string("ias=250"), std::string("lat=40.639751")})
         EXPECT_TRUE(Has(Saved(), line)) << line;
 
     stpos = kNoActiveLeg;

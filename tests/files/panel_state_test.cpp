@@ -84,12 +84,13 @@ TEST_F(PanelStateFile, EveryKeyKeepsItsPlaceFormatAndValue) {
 TEST_F(PanelStateFile, LegsAreWrittenOnlyWithAnActiveLeg) {
     const std::string airport = "FPLN=KJFK,40.639751,-73.778925,APT,,,,,,-999,0,-999,-1,0,0";
     const std::string fix = "FPLN=MID,41.000000,-72.000000,V,114.50,FAF,UA1,STAR,12:30,9000,3,250,95,1,2";
-    aircraft::hdg = 5;
+    aircraft::hdg = 5, aircraft::ias = 250.4, aircraft::lat = 40.6397514;
     stpos = 1;
     Restore(airport + "\n" + fix + ",extra\nFPLN=END,42,-71,APT\nDepAptId=KJFK\n");
     EXPECT_EQ(FlightPlan[1].freq + FlightPlan[1].note2 + FlightPlan[1].via, "114.50FAFUA1");
     FlightPlan[0].alt = kNoRestriction;
-    for (const std::string& line : {airport, fix, std::string("ToId=MID"), std::string("hdg=005")})
+    for (const std::string& line : {airport, fix, std::string("ToId=MID"), std::string("hdg=005"),
+                                    std::string("ias=250"), std::string("lat=40.639751")})
         EXPECT_TRUE(Has(Saved(), line)) << line;
 
     stpos = kNoActiveLeg;
@@ -157,16 +158,20 @@ TEST_F(PanelStateFile, TheLastSavedStateIsTakenOnlyWhereItWasSaved) {
 
 TEST_F(PanelStateFile, KeysBringTheHostIntoLine) {
     panel_state_latch = 0;
-    climb_ias = cruise_ias = 200;
+    climb_ias = cruise_ias = descent_ias = 200;
+    descent_ias_default = 250;
     Restore(
-        ";ap_master=1\nap_master=0\nap_master=1\nap_spdbug=250.7\nap_mach_bug=0.7\neng2_thrott=1\neng3_thrott=2\n"
+        ";ap_master=1\nap_master=0\nap_master=1\nap_master=0\nap_spdbug=250.7\nap_mach_bug=0.7\n"
+        "eng2_thrott=1\neng3_thrott=2\neng1_thrott=2\neng2_thrott=2\neng4_thrott=2\n"
         "vnav=0\ncruise_ias=290\ncost_index = 50\nlast_nav1_freq=0123456789ABCDEFG\n");
-    const decltype(sent) events = {
-        {KeyEvent(65792), 0}, {KeyEvent(66037), 250}, {KeyEvent(65916), 0}, {KeyEvent(65997), 0}, {KeyEvent(65944), 0}};
+    const decltype(sent) events = {{KeyEvent(65792), 0}, {KeyEvent(66037), 250}, {KeyEvent(65916), 0},
+                                   {KeyEvent(65997), 0}, {KeyEvent(65944), 0},   {KeyEvent(65987), 0},
+                                   {KeyEvent(65932), 0}, {KeyEvent(65992), 0},   {KeyEvent(65938), 0},
+                                   {KeyEvent(66002), 0}, {KeyEvent(65950), 0}};
     sent.resize(events.size());
     EXPECT_EQ(sent, events);
     EXPECT_TRUE(ap_master_sampled == 1 && panel_vnav_activate && vnav_activate && panel_state_latch);
-    EXPECT_EQ(std::tuple(climb_ias, cruise_ias, cost_index), std::tuple(270, 290, 0));
+    EXPECT_EQ(std::tuple(climb_ias, cruise_ias, descent_ias, cost_index), std::tuple(270, 290, 250, 0));
     EXPECT_EQ(last_nav1_freq, "0123456789ABCDE");
 }
 
@@ -204,7 +209,8 @@ TEST_F(PanelStateFile, TwoLegsNamedForRunwaysComeBackWithTheirAirports) {
     EXPECT_EQ(departure_airport().runways[1].ident + destination_airport().runways[1].ident, "0927");
 
     Restore(legs + "stpos=211\nToId=FAR\nto_lat=3\nto_lon=11\nFrId=DIRECT\nfr_lat=1\nfr_lon=11\n");
-    EXPECT_EQ(std::tuple(stpos, ActWpt[0].ToId, ActWpt[0].to_lat), std::tuple(211, "FAR", 3.0));
+    EXPECT_EQ(std::tuple(stpos, ActWpt[0].ToId, ActWpt[0].to_lat, ActWpt[0].FrId),
+              std::tuple(211, "FAR", 3.0, "DIRECT"));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "fms/route_edit.h"
 #include "fms/state.h"
 #include "gnlu/state.h"
+#include "gnsxls/state.h"
 #include "link/temp_root.h"
+#include "navdb/state.h"
 #include "platform/files.h"
 
 namespace corvane {
@@ -64,11 +66,16 @@ TEST_F(RouteFiles, ASavedRouteHasTheFixedLayoutAndLoadsAgain) {
     EXPECT_EQ(mod_route[1].hold_no, 0);
     EXPECT_EQ(flight_plan_last, -1);
 
-    // The four kinds that the file knows keep their names.
+    // The four kinds that the file knows keep their names, in the file and in the route.
     append_leg(Route::Active, fix_leg("ERIKA", 41, 5, "INT"));
+    append_leg(Route::Active, fix_leg("ALB", 42.5, -73.8, "VOR"));
+    append_leg(Route::Active, fix_leg("NB", -1.25, 36.5, "NDB"));
     ASSERT_EQ(SaveFlightPlan("B.RTE"), 1);
     EXPECT_EQ(read_binary_file(flight_plan_folder() + "B.RTE"),
-              "[FlightPlan]\r\nERIKA            41.00000  5.00000  INT ---            \r\n");
+              "[FlightPlan]\r\nERIKA            41.00000  5.00000  INT ---            \r\n"
+              "ALB              42.50000  -73.80000  VOR ---            \r\n"
+              "NB               -1.25000  36.50000  NDB ---            \r\n");
+    EXPECT_EQ(FlightPlan[1].type + FlightPlan[2].type, "VORNDB");
 }
 
 TEST_F(RouteFiles, ALoadedRouteDescendsToItsOwnLegs) {
@@ -127,8 +134,15 @@ TEST_F(RouteFiles, TheDestinationGetsItsOwnElevationOrNone) {
     root.write("Tessivar/Navdata/apts.txt", "XAAA A 5400 1 2\nXBBB B 300 3 4\n");
     fms_fpln_active = kRouteActive;
     gnlu_page = GnluPageId::StoredFlightPlans;
+    // The procedures chosen for the airports before belong to none of the new ones.
+    std::string* const procedures[] = {&SidId,         &SidTransId,     &DepAptRwyId,    &ModSidId,
+                                       &ModSidTransId, &TmpDepAptRwyId, &StarId,         &StarTransId,
+                                       &DestAptRwyId,  &ModStarId,      &ModStarTransId, &ModDestAptRwyId};
+    for (std::string* procedure : procedures) *procedure = "OLD";
     load("A.RTE", "CruiseAlt=9000\n" + kTwoAirports);
     EXPECT_EQ(mod_route[1].alt, 300);
+    EXPECT_EQ(departure_airport().elevation, 5400);
+    for (const std::string* procedure : procedures) EXPECT_EQ(*procedure, kNoSelection);
     EXPECT_EQ(TmpDestAptId + DestAptId, "XBBB------");
     load("A.RTE", kTwoAirports + "ZZZZ 5 6 APT\n");
     EXPECT_EQ(mod_route[2].alt, 0);
@@ -157,10 +171,11 @@ TEST_F(RouteFiles, XmlPlans) {
     EXPECT_EQ(load("A.PLN", "<DepartureID>X</DepartureID>\n" +
                                 waypoint("MY 1", "User", "N47\xC2\xB0 26' 58.80\",W122\xC2\xB0 4' 3.00\",+0.00") +
                                 waypoint("AB", "NDB", "S7\xB0 5' 6.00\", E008\xB0 30' 09.99\",+0.00") +
+                                waypoint("ERIKA", "Intersection", "N1\xB0 0' 0\",E2\xB0 0' 0\",+0") +
                                 waypoint("NOWHERE", "NDB", "") +
                                 waypoint("NEXT", "User", "N0\xB0 30' 0\",W12\xB0 0' 36\",+0.00") +
                                 waypoint("LOWER", "VOR", "s54\xB0 17' 9\",w190\xB0 26' 40\",+0")),
-              "MY1 47.44944 -122.06750 I|AB -7.08500 8.50250 NDB|NEXT 0.50000 -12.01000 NDB|"
+              "MY1 47.44944 -122.06750 I|AB -7.08500 8.50250 NDB|ERIKA 1.00000 2.00000 INT|NEXT 0.50000 -12.01000 NDB|"
               "LOWER -54.28583 -190.44444 VOR|");
 }
 
@@ -246,6 +261,9 @@ TEST_F(RouteFiles, TheListHoldsRealPlansAndIsFilteredByOrigin) {
     EXPECT_EQ(stored_fpl_list[10].name, "NEW FPL");
     EXPECT_EQ(fpl_list_pages, 2);
 
+    FilterStoredFplList("XAAA");
+    EXPECT_EQ(stored_fpl_filtered_count, 8);
+    EXPECT_EQ(fpl_list_pages, 1);
     FilterStoredFplList("XCCC");
     ASSERT_EQ(stored_fpl_filtered_count, 1);
     EXPECT_EQ(stored_fpl_filtered[1].list_index, 9);

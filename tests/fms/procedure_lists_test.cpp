@@ -71,6 +71,7 @@ TEST_F(ProcedureLists, NarrowToRunwayAndTransition) {
 
 TEST_F(ProcedureLists, DepartureFollowsEachChoice) {
     ResetDepartureSelection();
+    EXPECT_EQ(gnlu_sid_sel_flag, 0);  // none chosen yet
     SelectSid(1, 0);
     EXPECT_EQ(Modified(), "ORIG HUB A DEST");
     EXPECT_EQ(Names(from.trans_list, from.trans_list_count), "BEE ZED");
@@ -84,7 +85,9 @@ TEST_F(ProcedureLists, DepartureFollowsEachChoice) {
     EXPECT_EQ(route_via_rows[1].via, "DIRECT");
     EXPECT_EQ(route_via_rows[2].via, "ONE.BEE");
 
+    gnlu_sid_sel_flag = 1;  // as the page marks a chosen SID
     ResetDepartureSelection();
+    EXPECT_EQ(gnlu_sid_sel_flag, 2);  // chosen before the page opened again
     SelectSid(2, 0);
     EXPECT_EQ(Modified(), "ORIG T A DEST");
     EXPECT_EQ(DepAptRwyId, "27");

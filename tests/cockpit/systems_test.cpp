@@ -199,6 +199,20 @@ TEST_F(Systems, AcMetersShowTheGeneratorTheirSelectorPicks) {
     }
 }
 
+// The rectifiers' ammeters climb a quarter amp a frame to 30 A while either AC bus is powered, trembling there, and
+// fall back without.
+TEST_F(Systems, RectifierAmmetersFollowTheAcBuses) {
+    global_flash_ctr = 1;  // no switching pass
+    ac2_powered = 1;
+    tr1_amps = 29.75;
+    for (const auto& [ac, amps] : {std::pair{1, 30.0}, {1, 29.75}, {1, 30.0}, {0, 29.75}, {0, 29.5}}) {
+        ac2_powered = ac;
+        run(1);
+        EXPECT_EQ(tr1_amps, amps);
+        EXPECT_EQ(tr2_amps, amps);
+    }
+}
+
 TEST_F(Systems, GeneratorCutsInAndDropsOutAtDifferentSpeeds) {
     const struct {
         double n2;
@@ -254,6 +268,20 @@ TEST_F(Systems, PitotHeatFollowsItsSwitch) {
         run();
         EXPECT_EQ(sent[KeyEvent::PitotHeatOn].size(), events);
     }
+}
+
+// The host's alternator is switched on once a cycle while its battery is on, and its battery follows the panel's
+// switch on each switching pass (this host never takes either event).
+TEST_F(Systems, HostAlternatorAndBatteryFollowThePanel) {
+    run();
+    EXPECT_EQ(sent[KeyEvent::MasterAlternatorToggle].size(), 1u);
+    EXPECT_TRUE(sent[KeyEvent::MasterBatteryToggle].empty());
+    host[Token::AlternatorMaster] = 1;
+    elec_batt_switch = 0;
+    sent.clear();
+    run();
+    EXPECT_TRUE(sent[KeyEvent::MasterAlternatorToggle].empty());
+    EXPECT_EQ(sent[KeyEvent::MasterBatteryToggle].size(), 4u);
 }
 
 TEST_F(Systems, PacksFallSilentWithoutAcPower) {
@@ -425,6 +453,24 @@ TEST_F(Systems, LowFuelPressureLightsAfterItsDelayAndCallsTheCaution) {
     EXPECT_EQ(read_named_var("mws_annun_fuel3_lo"), 1);
     EXPECT_EQ(caution_acknowledged, 0);
     EXPECT_EQ(mws_annun_fuel2_lo, 0);
+}
+
+// A pump left running in its dry tank shows low pressure, unless the centre tank can still feed its engine.
+TEST_F(Systems, PumpRunningDryShowsLowPressure) {
+    host[Token::FuelWeightPerGallon] = 1;
+    host[Token::TankCenterLevel] = 8388608;  // the main tanks are empty
+    const struct {
+        int pump, transfer;
+        double centre;  // lb
+        int lit;
+    } cases[] = {{1, 2, 100, 1}, {1, 1, 100, 0}, {1, 1, 0, 1}, {0, 2, 0, 0}};
+    for (const auto& c : cases) {
+        fuel_l_outer_pump_feed_switch = c.pump;
+        fuel_ctr_tank_xfer_switch = c.transfer;
+        host[Token::TankCenterCapacity] = c.centre;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("annun_fuel_l_out_lo"), c.lit) << c.pump << " " << c.transfer << " " << c.centre;
+    }
 }
 
 TEST_F(Systems, TransferUnitHoldsGreenOnlyWhileYellowDrivesIt) {
@@ -838,6 +884,21 @@ TEST_F(Systems, LiftSpoilerLampsNeedTheirOwnHydraulics) {
     UpdateAnnunciators();
     EXPECT_EQ(read_named_var("annun_flt_splr_y"), 1);
     EXPECT_EQ(read_named_var("annun_flt_splr_g"), 0);
+}
+
+// Each of the three probe heaters left off calls the ice-protection caution.
+TEST_F(Systems, IceProtectionCautionWatchesEveryProbe) {
+    run_on_apu();
+    for (const auto& [name, heater] : {std::pair{"left pitot", &l_pitot_heat_switch},
+                                       {"right pitot", &r_pitot_heat_switch},
+                                       {"auxiliary", &aux_heat_switch}}) {
+        *heater = 0;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("mws_annun_ice_prot"), 1) << name;
+        *heater = 1;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("mws_annun_ice_prot"), 0) << name;
+    }
 }
 
 // A pack valve on the move calls the air-conditioning caution on the battery alone.

@@ -817,6 +817,21 @@ TEST_F(Systems, LandingAndGlareshieldLightsWatchTheirOwnCues) {
     }
 }
 
+// The disconnect and ground-proximity lamps burn while their own count-downs run, each by itself.
+TEST_F(Systems, AlertLampsBurnWhileTheirCountDownsRun) {
+    run();
+    const std::pair<int*, const char*> lamps[] = {{&ap_disc_lamp_timer, "annun_flt_ap"},
+                                                  {&at_disc_lamp_timer, "annun_flt_at"},
+                                                  {&pull_up_lamp_count, "annun_glareshield_pull_up"},
+                                                  {&gpws_lamp_count, "annun_glareshield_grndprox"}};
+    for (const auto& [count_down, lit] : lamps) {
+        *count_down = 18;
+        UpdateAnnunciators();
+        *count_down = 0;
+        for (const auto& [other, lamp] : lamps) EXPECT_EQ(read_named_var(lamp), lamp == lit) << lit << " " << lamp;
+    }
+}
+
 // With its anti-ice on, an intake reads low until its engine turns 53 % corrected N2.
 TEST_F(Systems, IntakeLampWaitsForItsEngineToHeatIt) {
     run();

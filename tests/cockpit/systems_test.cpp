@@ -19,6 +19,7 @@
 #include "link/config.h"
 #include "link/state.h"
 #include "navdb/state.h"
+#include "platform/files.h"
 #include "platform/host.h"
 #include "sound/state.h"
 
@@ -482,6 +483,22 @@ TEST_F(Systems, TransferUnitHoldsGreenOnlyWhileYellowDrivesIt) {
     run(120);
     EXPECT_EQ(yellow_hyd_press_val, 0);
     EXPECT_EQ(green_hyd_press_val, 0);
+}
+
+// With the flight-data log on, each step that the green system loses is traced: 88 psi without its pump, and 36 more
+// bled off while its pump switch is off.
+TEST_F(Systems, GreenPressureLossesAreLogged) {
+    const std::string path = testing::TempDir() + "corvane-green-log.txt";
+    ASSERT_TRUE(log_file.open(path));
+    LogFlightData = 1;
+    eng3_pump_switch = ptu_switch = 0;
+    green_hyd_press_val = 1000;
+    global_flash_ctr = 1;
+    run(1);
+    log_file.close();
+    std::string text = read_binary_file(path).value_or("");
+    std::erase(text, '\r');
+    EXPECT_EQ(text, "#2 green_hyd_press_val = 912\n#3 green_hyd_press_val = 876\n");
 }
 
 TEST_F(Systems, SpoilersDeployOnceOnLandingAndStowAtTaxiSpeed) {

@@ -1,6 +1,8 @@
 // The lamp gauges as the host serves them, element by element.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
 #include <utility>
 
 #include "autoflight/state.h"
@@ -24,6 +26,18 @@ TEST(FlightAnnunciators, AutolandLampsLightFromTheApproachOn) {
         EXPECT_EQ(shown(7), lit) << mode;
         EXPECT_EQ(shown(8), lit) << mode;
         EXPECT_FALSE(shown(9)) << mode;
+    }
+}
+
+// The 76 lamps of the warning panel lie row by row, each in a place of its own on the panel.
+TEST(WarningPanel, EachLampHasItsOwnPlace) {
+    const GaugeDef panel = annunciator_gauge();
+    std::set<std::tuple<int, int>> corners;
+    for (int element = 1; element <= 76; ++element) {
+        const Box box = panel.elements.at(element).record.box;
+        EXPECT_TRUE(corners.emplace(box.x, box.y).second) << element;
+        EXPECT_LE(box.x + box.width, panel.size.width) << element;
+        EXPECT_LE(box.y + box.height, panel.size.height) << element;
     }
 }
 

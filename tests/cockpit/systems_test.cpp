@@ -387,6 +387,40 @@ TEST_F(Systems, AutoStartOpensOnlyTheLeversThatWaitAtLightOff) {
     EXPECT_EQ(eng3_thrott, kFuelLeverCutOff);  // it went past light-off between two passes
 }
 
+// Each engine's start works its own fuel lever at light-off and its own starter, and ends at 50 % corrected N2.
+TEST_F(Systems, EachEngineStartsOnItsOwnLeverAndStarter) {
+    const Token kN2[] = {Token::Engine1CorrectedN2, Token::Engine2CorrectedN2, Token::Engine3CorrectedN2,
+                         Token::Engine4CorrectedN2};
+    const KeyEvent kLeverOpen[] = {KeyEvent::FuelLever1Open, KeyEvent::FuelLever2Open, KeyEvent::FuelLever3Open,
+                                   KeyEvent::FuelLever4Open};
+    const KeyEvent kStarter[] = {KeyEvent::Starter1Toggle, KeyEvent::Starter2Toggle, KeyEvent::Starter3Toggle,
+                                 KeyEvent::Starter4Toggle};
+    int* const kLever[] = {&eng1_thrott, &eng2_thrott, &eng3_thrott, &eng4_thrott};
+    int* const kStart[] = {&eng1_start_state, &eng2_start_state, &eng3_start_state, &eng4_start_state};
+    simver = 10;
+    for (int engine = 0; engine < 4; ++engine) {
+        SCOPED_TRACE(engine + 1);
+        autostart_active = 1;
+        for (int other = 0; other < 4; ++other) *kLever[other] = kFuelLeverCutOff;
+        *kStart[engine] = kStartCranking;
+        host[kN2[engine]] = 22;
+        sent.clear();
+        run();
+        host[kN2[engine]] = 25;
+        run(1);
+        for (int other = 0; other < 4; ++other) {
+            EXPECT_EQ(*kLever[other], other == engine ? kFuelLeverOpen : kFuelLeverCutOff);
+            EXPECT_EQ(sent[kLeverOpen[other]].size(), other == engine ? 1u : 0u);
+            EXPECT_EQ(sent[kStarter[other]].size(), other == engine ? 1u : 0u);
+        }
+        EXPECT_EQ(*kStart[engine], kStartLit);
+        host[kN2[engine]] = 50;
+        run(1);
+        EXPECT_EQ(*kStart[engine], kStartIdle);
+        host[kN2[engine]] = 0;
+    }
+}
+
 TEST_F(Systems, ApuPeaksAndSettlesEvenAfterAQuickRestart) {
     for (int start = 0; start < 2; ++start) {
         double hottest = 0;

@@ -431,8 +431,11 @@ TEST_F(Systems, ApuPeaksAndSettlesEvenAfterAQuickRestart) {
         EXPECT_GE(hottest, 580);
         EXPECT_NEAR(apu_egt, 399.6, 0.4);
         EXPECT_NEAR(apu_rpm, 100.1, 0.1);
+        const double rpm = apu_rpm, egt = apu_egt;
         apu_start_switch = 0;
         run(1);
+        EXPECT_DOUBLE_EQ(apu_rpm, rpm - 10);  // it runs down 10 % and 100 deg C a frame
+        EXPECT_DOUBLE_EQ(apu_egt, egt - 100);
         apu_start_switch = 1;
     }
 }

@@ -167,6 +167,10 @@ TEST_F(OverheadControls, HostTogglesAreSentOnlyWhenTheHostDiffers) {
 
     host_values[Token::TaxiLights] = 1;
     EXPECT_EQ(click("taxi_landing_lights_switch", 2), (Events{LandingLightsOn, TaxiLightsToggle}));
+    EXPECT_EQ(click("tail_anti_ice_switch"), Events{StructuralDeiceToggle});
+    host_values[Token::StructuralDeice] = 1;
+    EXPECT_EQ(click("tail_anti_ice_switch"), Events{StructuralDeiceToggle});
+    EXPECT_EQ(click("tail_anti_ice_switch"), Events{});
 
     // The strobes and the entry light have an event for each way.
     strobe_lights_switch = entry_light_switch = 0;
@@ -211,7 +215,7 @@ TEST_F(OverheadControls, ApuStartSoundOnlyFromRest) {
     }
 }
 
-// Without any power only the cross-feed, APU air and tail valves are seen to move.
+// Each switch moves its own valves. Without any power only the cross-feed, APU air and tail valves are seen to move.
 TEST_F(OverheadControls, ValvesMoveWithoutPowerOnlyWhereTheyNeedNone) {
     const struct {
         const char* control;
@@ -220,13 +224,31 @@ TEST_F(OverheadControls, ValvesMoveWithoutPowerOnlyWhereTheyNeedNone) {
     } cases[] = {
         {"fuel_xfeed_switch", fuel_xfeed_transit, 20},
         {"apu_air_switch", apu_air_transit, 20},
+        {"tail_anti_ice_switch", tail_ai_1_transit, 20},
         {"tail_anti_ice_switch", tail_ai_2_transit, 20},
+        {"outer_wing_anti_ice_switch", l_outer_wing_ai_transit, 0},
         {"outer_wing_anti_ice_switch", r_outer_wing_ai_transit, 0},
         {"inner_wing_anti_ice_switch", l_inner_wing_ai_transit, 0},
+        {"inner_wing_anti_ice_switch", r_inner_wing_ai_transit, 0},
         {"fuel_l_outer_pump_feed_switch", fuel_l_outer_transit, 0},
+        {"fuel_l_inner_pump_feed_switch", fuel_l_inner_transit, 0},
+        {"fuel_r_inner_pump_feed_switch", fuel_r_inner_transit, 0},
+        {"fuel_r_outer_pump_feed_switch", fuel_r_outer_transit, 0},
+        {"fuel_l_stdby_pump_switch", fuel_l_stdby_transit, 0},
         {"fuel_r_stdby_pump_switch", fuel_r_stdby_transit, 0},
+        {"fuel_l_common_feed_switch", fuel_l_feed_transit, 0},
+        {"fuel_r_common_feed_switch", fuel_r_feed_transit, 0},
+        {"eng_air_1_switch", eng_air_1_transit, 0},
+        {"eng_air_2_switch", eng_air_2_transit, 0},
+        {"eng_air_3_switch", eng_air_3_transit, 0},
         {"eng_air_4_switch", eng_air_4_transit, 0},
+        {"cabin_air_switch", cabin_air_transit, 0},
+        {"pack1_switch", pack1_transit, 0},
+        {"pack2_switch", pack2_transit, 0},
+        {"ram_air_switch", ram_air_transit, 0},
         {"ptu_switch", ptu_transit, 0},
+        {"eng2_pump_switch", eng2_pump_transit, 0},
+        {"eng3_pump_switch", eng3_pump_transit, 0},
     };
     for (const auto& c : cases) {
         power_source = kPowerNone;

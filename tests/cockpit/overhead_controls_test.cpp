@@ -368,6 +368,8 @@ TEST_F(OverheadControls, RequestValueChoosesTheHandlerAndItsArgument) {
         {"ap_yd_button", 2, &ap_yd_annun_mode, 0, 1},
         {"ap_roll_switch", 2, &ap_roll_switch, 4, 5},
         {"ap_pitch_switch", 2, &ap_pitch_switch, 0, 2},
+        {"tms_to_button", 2, &set_spd_bugs_flag, 0, 1},  // the take-off bugs whatever the value
+        {"tms_desc_button", 1, &set_spd_bugs_flag, 0, 2},
     };
     global_flash_ctr = 0;
     for (const auto& c : cases) {
@@ -380,13 +382,18 @@ TEST_F(OverheadControls, RequestValueChoosesTheHandlerAndItsArgument) {
     EXPECT_EQ(click("nav1_radio_swap"), Events{Nav1Swap});
     EXPECT_EQ(click("nav2_radio_swap"), Events{Nav2Swap});
 
-    n1_set_button1_pos = 1;
-    trp_n1_ref1 = 50;
-    click("n1set1", 1);
-    EXPECT_EQ(trp_n1_ref1, 49);
-    click("n1set1", 2);
-    click("n1set1", 2);
-    EXPECT_EQ(trp_n1_ref1, 51);
+    // Each engine's knob sets its own reference.
+    double* const kReferences[] = {&trp_n1_ref1, &trp_n1_ref2, &trp_n1_ref3, &trp_n1_ref4};
+    n1_set_button1_pos = n1_set_button2_pos = n1_set_button3_pos = n1_set_button4_pos = 1;
+    for (int engine = 0; engine < 4; ++engine) {
+        for (double* reference : kReferences) *reference = 50;
+        const std::string knob = "n1set" + std::to_string(engine + 1);
+        click(knob, 1);
+        EXPECT_EQ(*kReferences[engine], 49) << knob;
+        click(knob, 2);
+        click(knob, 2);
+        for (int other = 0; other < 4; ++other) EXPECT_EQ(*kReferences[other], other == engine ? 51 : 50) << knob;
+    }
 }
 
 TEST_F(OverheadControls, KnobTakesTheLargeStepWhenTurnedInTheFrameBefore) {

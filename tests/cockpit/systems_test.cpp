@@ -656,6 +656,11 @@ TEST_F(Systems, CabinFollowsItsScheduleWithinTheRateLimits) {
         EXPECT_DOUBLE_EQ(cabin_alt_target, c.target);
         EXPECT_DOUBLE_EQ(cabin_rate, c.rate);
     }
+    // The landing field is set in hundreds of feet up to 8000 ft, once the first click has shown it.
+    landing_field_alt = 7900;
+    for (int click = 0; click < 3; ++click) ldg_alt_knob_click(2);
+    EXPECT_EQ(landing_field_alt, 8000);
+
     classic_series = 1;
     tgt_cabin_alt_knob_click(1);
     UpdateCabinPressure();

@@ -958,6 +958,9 @@ TEST_F(Systems, LiftSpoilerLampsNeedTheirOwnHydraulics) {
     UpdateAnnunciators();
     EXPECT_EQ(read_named_var("annun_flt_splr_y"), 1);
     EXPECT_EQ(read_named_var("annun_flt_splr_g"), 0);
+    emer_dc_powered = 0;  // and they are dark without DC power
+    UpdateAnnunciators();
+    EXPECT_EQ(read_named_var("annun_flt_splr_y"), 0);
 }
 
 // Each of the three probe heaters left off calls the ice-protection caution.

@@ -986,6 +986,38 @@ TEST_F(Systems, AirConditioningCautionNeedsOnlyTheBattery) {
     EXPECT_EQ(read_named_var("mws_annun_air_cond"), 1);
 }
 
+// Each valve's lamp burns while that valve, and no other, is on the move.
+TEST_F(Systems, EachValveLampWatchesItsOwnValve) {
+    run();  // the battery lights the engine air valves' lamps
+    const std::pair<int*, const char*> valves[] = {
+        {&eng2_pump_transit, "annun_hyd_eng2_vlv"},
+        {&eng3_pump_transit, "annun_hyd_eng3_vlv"},
+        {&ptu_transit, "annun_hyd_ptu_vlv"},
+        {&l_outer_wing_ai_transit, "annun_ice_l_out_vlv"},
+        {&r_outer_wing_ai_transit, "annun_ice_r_out_vlv"},
+        {&l_inner_wing_ai_transit, "annun_ice_l_in_vlv"},
+        {&r_inner_wing_ai_transit, "annun_ice_r_in_vlv"},
+        {&tail_ai_1_transit, "annun_ice_tail_vlv1"},
+        {&tail_ai_2_transit, "annun_ice_tail_vlv2"},
+        {&ram_air_transit, "annun_ram_air_vlv"},
+        {&fuel_xfeed_transit, "annun_fuel_xfeed"},
+        {&fuel_l_feed_transit, "annun_fuel_l_feed_vlv"},
+        {&fuel_r_feed_transit, "annun_fuel_r_feed_vlv"},
+        {&pack1_transit, "annun_pack1_vlv"},
+        {&pack2_transit, "annun_pack2_vlv"},
+        {&eng_air_1_transit, "annun_air_eng1_vlv"},
+        {&eng_air_2_transit, "annun_air_eng2_vlv"},
+        {&eng_air_3_transit, "annun_air_eng3_vlv"},
+        {&eng_air_4_transit, "annun_air_eng4_vlv"},
+    };
+    for (const auto& [transit, lit] : valves) {
+        *transit = 20;
+        UpdateAnnunciators();
+        *transit = 0;
+        for (const auto& [other, lamp] : valves) EXPECT_EQ(read_named_var(lamp), lamp == lit) << lit << " " << lamp;
+    }
+}
+
 // With its own switch off, a standby pump's lamp still burns while its valve moves, as long as the other pump is off.
 TEST_F(Systems, StandbyPumpLampBurnsWhileItsValveMoves) {
     fuel_l_stdby_pump_switch = fuel_r_stdby_pump_switch = 0;

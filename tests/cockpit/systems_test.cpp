@@ -891,6 +891,26 @@ TEST_F(Systems, AlertLampsBurnWhileTheirCountDownsRun) {
     }
 }
 
+// Each engine's anti-ice switch lights that engine's valve lamp, and its intake lamp while the engine is below 53 %.
+TEST_F(Systems, EachAntiIceSwitchLightsItsOwnEngine) {
+    run();
+    int* const kSwitch[] = {&eng1_anti_ice_switch, &eng2_anti_ice_switch, &eng3_anti_ice_switch, &eng4_anti_ice_switch};
+    for (Token n2 :
+         {Token::Engine1CorrectedN2, Token::Engine2CorrectedN2, Token::Engine3CorrectedN2, Token::Engine4CorrectedN2}) {
+        host[n2] = 50;
+    }
+    for (int engine = 1; engine <= 4; ++engine) {
+        *kSwitch[engine - 1] = 1;
+        UpdateAnnunciators();
+        *kSwitch[engine - 1] = 0;
+        for (int other = 1; other <= 4; ++other) {
+            const std::string number = std::to_string(other);
+            EXPECT_EQ(read_named_var(("annun_ice_eng" + number + "_vlv").c_str()), other == engine) << engine;
+            EXPECT_EQ(read_named_var(("annun_ice_intake" + number + "_lo").c_str()), other == engine) << engine;
+        }
+    }
+}
+
 // With its anti-ice on, an intake reads low until its engine turns 53 % corrected N2.
 TEST_F(Systems, IntakeLampWaitsForItsEngineToHeatIt) {
     run();

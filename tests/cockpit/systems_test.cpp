@@ -968,6 +968,34 @@ TEST_F(Systems, CentrePanelLampsWatchTheirSwitches) {
     UpdateAnnunciators();
     EXPECT_EQ(read_named_var("csp_annun_air_sel_on_gnd"), 1);
     EXPECT_EQ(read_named_var("csp_annun_scrnheat_off"), 1);
+
+    // Any one switch of a lamp's group lights it.
+    const struct {
+        int* position;
+        int lighting;
+        const char* lamp;
+    } switches[] = {
+        {&auto_splr_switch, 0, "csp_annun_autosplr"},
+        {&fuel_l_common_feed_switch, 0, "csp_annun_fuel_feed_open"},
+        {&fuel_r_common_feed_switch, 0, "csp_annun_fuel_feed_open"},
+        {&fuel_xfeed_switch, 0, "csp_annun_fuel_feed_open"},
+        {&eng1_anti_ice_switch, 1, "csp_annun_eng_ign_a_ice_on"},
+        {&eng2_anti_ice_switch, 1, "csp_annun_eng_ign_a_ice_on"},
+        {&eng3_anti_ice_switch, 1, "csp_annun_eng_ign_a_ice_on"},
+        {&eng4_anti_ice_switch, 1, "csp_annun_eng_ign_a_ice_on"},
+        {&inner_wing_anti_ice_switch, 1, "csp_annun_wingtail_a_ice_on"},
+        {&tail_anti_ice_switch, 1, "csp_annun_wingtail_a_ice_on"},
+        {&outer_wing_anti_ice_switch, 1, "csp_annun_wingtail_a_ice_on"},
+    };
+    for (const auto& row : switches) {
+        SCOPED_TRACE(&row - switches);
+        *row.position = row.lighting;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var(row.lamp), 1);
+        *row.position = 1 - row.lighting;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var(row.lamp), 0);
+    }
 }
 
 // Deployed on the ground, each lift spoiler lamp wants its own hydraulic system above 200 psi.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -1063,6 +1064,37 @@ TEST_F(Systems, EachValveLampWatchesItsOwnValve) {
         UpdateAnnunciators();
         *transit = 0;
         for (const auto& [other, lamp] : valves) EXPECT_EQ(read_named_var(lamp), lamp == lit) << lit << " " << lamp;
+    }
+}
+
+// Any one of the fuel panel's lamps calls the fuel caution: here from tanks of 5000 lb with every pump running.
+TEST_F(Systems, FuelCautionWatchesEveryFuelLamp) {
+    host[Token::FuelWeightPerGallon] = 1;
+    host[Token::TankLeftMainLevel] = host[Token::TankRightMainLevel] = 8388608;
+    const auto tank = [](Token capacity) { return [capacity](bool low) { host[capacity] = low ? 1000 : 5000; }; };
+    const auto moving = [](int& transit) { return [&transit](bool lit) { transit = lit ? 20 : 0; }; };
+    const auto other_standby_off = [](int& position) { return [&position](bool lit) { position = lit ? 0 : 1; }; };
+    const std::pair<const char*, std::function<void(bool)>> lamps[] = {
+        {"annun_fuel_l_feed_lo", tank(Token::TankLeftMainCapacity)},
+        {"annun_fuel_r_feed_lo", tank(Token::TankRightMainCapacity)},
+        {"annun_fuel_xfeed", moving(fuel_xfeed_transit)},
+        {"annun_fuel_l_out_lo", moving(fuel_l_outer_transit)},
+        {"annun_fuel_l_in_lo", moving(fuel_l_inner_transit)},
+        {"annun_fuel_r_in_lo", moving(fuel_r_inner_transit)},
+        {"annun_fuel_r_out_lo", moving(fuel_r_outer_transit)},
+        {"annun_fuel_l_stdby", other_standby_off(fuel_r_stdby_pump_switch)},
+        {"annun_fuel_r_stdby", other_standby_off(fuel_l_stdby_pump_switch)},
+    };
+    for (const auto& [lamp, light] : lamps) light(false);
+    run();
+    for (const auto& [lamp, light] : lamps) {
+        light(true);
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var(lamp), 1) << lamp;
+        EXPECT_EQ(read_named_var("mws_annun_fuel"), 1) << lamp;
+        light(false);
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("mws_annun_fuel"), 0) << lamp;
     }
 }
 

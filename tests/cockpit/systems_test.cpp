@@ -1012,18 +1012,25 @@ TEST_F(Systems, LiftSpoilerLampsNeedTheirOwnHydraulics) {
     EXPECT_EQ(read_named_var("annun_flt_splr_y"), 0);
 }
 
-// Each of the three probe heaters left off calls the ice-protection caution.
-TEST_F(Systems, IceProtectionCautionWatchesEveryProbe) {
+// Each probe heater left off, the anti-skid switched off and each engine's intake below its heat call the
+// ice-protection caution.
+TEST_F(Systems, IceProtectionCautionWatchesItsLamps) {
     run_on_apu();
-    for (const auto& [name, heater] : {std::pair{"left pitot", &l_pitot_heat_switch},
-                                       {"right pitot", &r_pitot_heat_switch},
-                                       {"auxiliary", &aux_heat_switch}}) {
-        *heater = 0;
+    const struct {
+        int* position;
+        int calling;
+    } switches[] = {
+        {&l_pitot_heat_switch, 0},  {&r_pitot_heat_switch, 0},  {&aux_heat_switch, 0},      {&antiskid_switch, 2},
+        {&eng1_anti_ice_switch, 1}, {&eng2_anti_ice_switch, 1}, {&eng3_anti_ice_switch, 1}, {&eng4_anti_ice_switch, 1},
+    };
+    for (const auto& row : switches) {
+        SCOPED_TRACE(&row - switches);
+        const int normal = std::exchange(*row.position, row.calling);
         UpdateAnnunciators();
-        EXPECT_EQ(read_named_var("mws_annun_ice_prot"), 1) << name;
-        *heater = 1;
+        EXPECT_EQ(read_named_var("mws_annun_ice_prot"), 1);
+        *row.position = normal;
         UpdateAnnunciators();
-        EXPECT_EQ(read_named_var("mws_annun_ice_prot"), 0) << name;
+        EXPECT_EQ(read_named_var("mws_annun_ice_prot"), 0);
     }
 }
 

@@ -497,7 +497,7 @@ TEST_F(Systems, LowFuelPressureLightsAfterItsDelayAndCallsTheCaution) {
 // A pump left running in its dry tank shows low pressure, unless the centre tank can still feed its engine.
 TEST_F(Systems, PumpRunningDryShowsLowPressure) {
     host[Token::FuelWeightPerGallon] = 1;
-    host[Token::TankCenterLevel] = 8388608;  // the main tanks are empty
+    host[Token::TankCenterLevel] = 8388608;  // a full centre tank; the main tanks are empty
     const struct {
         int pump, transfer;
         double centre;  // lb

@@ -167,6 +167,10 @@ TEST_F(OverheadControls, HostTogglesAreSentOnlyWhenTheHostDiffers) {
 
     host_values[Token::TaxiLights] = 1;
     EXPECT_EQ(click("taxi_landing_lights_switch", 2), (Events{LandingLightsOn, TaxiLightsToggle}));
+    EXPECT_EQ(click("tail_anti_ice_switch"), Events{StructuralDeiceToggle});
+    host_values[Token::StructuralDeice] = 1;
+    EXPECT_EQ(click("tail_anti_ice_switch"), Events{StructuralDeiceToggle});
+    EXPECT_EQ(click("tail_anti_ice_switch"), Events{});
 
     // The strobes and the entry light have an event for each way.
     strobe_lights_switch = entry_light_switch = 0;
@@ -211,7 +215,7 @@ TEST_F(OverheadControls, ApuStartSoundOnlyFromRest) {
     }
 }
 
-// Without any power only the cross-feed, APU air and tail valves are seen to move.
+// Each switch moves its own valves. Without any power only the cross-feed, APU air and tail valves are seen to move.
 TEST_F(OverheadControls, ValvesMoveWithoutPowerOnlyWhereTheyNeedNone) {
     const struct {
         const char* control;
@@ -220,13 +224,31 @@ TEST_F(OverheadControls, ValvesMoveWithoutPowerOnlyWhereTheyNeedNone) {
     } cases[] = {
         {"fuel_xfeed_switch", fuel_xfeed_transit, 20},
         {"apu_air_switch", apu_air_transit, 20},
+        {"tail_anti_ice_switch", tail_ai_1_transit, 20},
         {"tail_anti_ice_switch", tail_ai_2_transit, 20},
+        {"outer_wing_anti_ice_switch", l_outer_wing_ai_transit, 0},
         {"outer_wing_anti_ice_switch", r_outer_wing_ai_transit, 0},
         {"inner_wing_anti_ice_switch", l_inner_wing_ai_transit, 0},
+        {"inner_wing_anti_ice_switch", r_inner_wing_ai_transit, 0},
         {"fuel_l_outer_pump_feed_switch", fuel_l_outer_transit, 0},
+        {"fuel_l_inner_pump_feed_switch", fuel_l_inner_transit, 0},
+        {"fuel_r_inner_pump_feed_switch", fuel_r_inner_transit, 0},
+        {"fuel_r_outer_pump_feed_switch", fuel_r_outer_transit, 0},
+        {"fuel_l_stdby_pump_switch", fuel_l_stdby_transit, 0},
         {"fuel_r_stdby_pump_switch", fuel_r_stdby_transit, 0},
+        {"fuel_l_common_feed_switch", fuel_l_feed_transit, 0},
+        {"fuel_r_common_feed_switch", fuel_r_feed_transit, 0},
+        {"eng_air_1_switch", eng_air_1_transit, 0},
+        {"eng_air_2_switch", eng_air_2_transit, 0},
+        {"eng_air_3_switch", eng_air_3_transit, 0},
         {"eng_air_4_switch", eng_air_4_transit, 0},
+        {"cabin_air_switch", cabin_air_transit, 0},
+        {"pack1_switch", pack1_transit, 0},
+        {"pack2_switch", pack2_transit, 0},
+        {"ram_air_switch", ram_air_transit, 0},
         {"ptu_switch", ptu_transit, 0},
+        {"eng2_pump_switch", eng2_pump_transit, 0},
+        {"eng3_pump_switch", eng3_pump_transit, 0},
     };
     for (const auto& c : cases) {
         power_source = kPowerNone;
@@ -346,6 +368,8 @@ TEST_F(OverheadControls, RequestValueChoosesTheHandlerAndItsArgument) {
         {"ap_yd_button", 2, &ap_yd_annun_mode, 0, 1},
         {"ap_roll_switch", 2, &ap_roll_switch, 4, 5},
         {"ap_pitch_switch", 2, &ap_pitch_switch, 0, 2},
+        {"tms_to_button", 2, &set_spd_bugs_flag, 0, 1},  // the take-off bugs whatever the value
+        {"tms_desc_button", 1, &set_spd_bugs_flag, 0, 2},
     };
     global_flash_ctr = 0;
     for (const auto& c : cases) {
@@ -358,13 +382,18 @@ TEST_F(OverheadControls, RequestValueChoosesTheHandlerAndItsArgument) {
     EXPECT_EQ(click("nav1_radio_swap"), Events{Nav1Swap});
     EXPECT_EQ(click("nav2_radio_swap"), Events{Nav2Swap});
 
-    n1_set_button1_pos = 1;
-    trp_n1_ref1 = 50;
-    click("n1set1", 1);
-    EXPECT_EQ(trp_n1_ref1, 49);
-    click("n1set1", 2);
-    click("n1set1", 2);
-    EXPECT_EQ(trp_n1_ref1, 51);
+    // Each engine's knob sets its own reference.
+    double* const kReferences[] = {&trp_n1_ref1, &trp_n1_ref2, &trp_n1_ref3, &trp_n1_ref4};
+    n1_set_button1_pos = n1_set_button2_pos = n1_set_button3_pos = n1_set_button4_pos = 1;
+    for (int engine = 0; engine < 4; ++engine) {
+        for (double* reference : kReferences) *reference = 50;
+        const std::string knob = "n1set" + std::to_string(engine + 1);
+        click(knob, 1);
+        EXPECT_EQ(*kReferences[engine], 49) << knob;
+        click(knob, 2);
+        click(knob, 2);
+        for (int other = 0; other < 4; ++other) EXPECT_EQ(*kReferences[other], other == engine ? 51 : 50) << knob;
+    }
 }
 
 TEST_F(OverheadControls, KnobTakesTheLargeStepWhenTurnedInTheFrameBefore) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "link/config.h"
 #include "link/state.h"
 #include "navdb/state.h"
+#include "platform/files.h"
 #include "platform/host.h"
 #include "sound/state.h"
 
@@ -199,6 +201,20 @@ TEST_F(Systems, AcMetersShowTheGeneratorTheirSelectorPicks) {
     }
 }
 
+// The rectifiers' ammeters climb a quarter amp a frame to 30 A while either AC bus is powered, trembling there, and
+// fall back without.
+TEST_F(Systems, RectifierAmmetersFollowTheAcBuses) {
+    global_flash_ctr = 1;  // no switching pass
+    ac2_powered = 1;
+    tr1_amps = 29.75;
+    for (const auto& [ac, amps] : {std::pair{1, 30.0}, {1, 29.75}, {1, 30.0}, {0, 29.75}, {0, 29.5}}) {
+        ac2_powered = ac;
+        run(1);
+        EXPECT_EQ(tr1_amps, amps);
+        EXPECT_EQ(tr2_amps, amps);
+    }
+}
+
 TEST_F(Systems, GeneratorCutsInAndDropsOutAtDifferentSpeeds) {
     const struct {
         double n2;
@@ -254,6 +270,20 @@ TEST_F(Systems, PitotHeatFollowsItsSwitch) {
         run();
         EXPECT_EQ(sent[KeyEvent::PitotHeatOn].size(), events);
     }
+}
+
+// The host's alternator is switched on once a cycle while its battery is on, and its battery follows the panel's
+// switch on each switching pass (this host never takes either event).
+TEST_F(Systems, HostAlternatorAndBatteryFollowThePanel) {
+    run();
+    EXPECT_EQ(sent[KeyEvent::MasterAlternatorToggle].size(), 1u);
+    EXPECT_TRUE(sent[KeyEvent::MasterBatteryToggle].empty());
+    host[Token::AlternatorMaster] = 1;
+    elec_batt_switch = 0;
+    sent.clear();
+    run();
+    EXPECT_TRUE(sent[KeyEvent::MasterAlternatorToggle].empty());
+    EXPECT_EQ(sent[KeyEvent::MasterBatteryToggle].size(), 4u);
 }
 
 TEST_F(Systems, PacksFallSilentWithoutAcPower) {
@@ -358,6 +388,40 @@ TEST_F(Systems, AutoStartOpensOnlyTheLeversThatWaitAtLightOff) {
     EXPECT_EQ(eng3_thrott, kFuelLeverCutOff);  // it went past light-off between two passes
 }
 
+// Each engine's start works its own fuel lever at light-off and its own starter, and ends at 50 % corrected N2.
+TEST_F(Systems, EachEngineStartsOnItsOwnLeverAndStarter) {
+    const Token kN2[] = {Token::Engine1CorrectedN2, Token::Engine2CorrectedN2, Token::Engine3CorrectedN2,
+                         Token::Engine4CorrectedN2};
+    const KeyEvent kLeverOpen[] = {KeyEvent::FuelLever1Open, KeyEvent::FuelLever2Open, KeyEvent::FuelLever3Open,
+                                   KeyEvent::FuelLever4Open};
+    const KeyEvent kStarter[] = {KeyEvent::Starter1Toggle, KeyEvent::Starter2Toggle, KeyEvent::Starter3Toggle,
+                                 KeyEvent::Starter4Toggle};
+    int* const kLever[] = {&eng1_thrott, &eng2_thrott, &eng3_thrott, &eng4_thrott};
+    int* const kStart[] = {&eng1_start_state, &eng2_start_state, &eng3_start_state, &eng4_start_state};
+    simver = 10;
+    for (int engine = 0; engine < 4; ++engine) {
+        SCOPED_TRACE(engine + 1);
+        autostart_active = 1;
+        for (int other = 0; other < 4; ++other) *kLever[other] = kFuelLeverCutOff;
+        *kStart[engine] = kStartCranking;
+        host[kN2[engine]] = 22;
+        sent.clear();
+        run();
+        host[kN2[engine]] = 25;
+        run(1);
+        for (int other = 0; other < 4; ++other) {
+            EXPECT_EQ(*kLever[other], other == engine ? kFuelLeverOpen : kFuelLeverCutOff);
+            EXPECT_EQ(sent[kLeverOpen[other]].size(), other == engine ? 1u : 0u);
+            EXPECT_EQ(sent[kStarter[other]].size(), other == engine ? 1u : 0u);
+        }
+        EXPECT_EQ(*kStart[engine], kStartLit);
+        host[kN2[engine]] = 50;
+        run(1);
+        EXPECT_EQ(*kStart[engine], kStartIdle);
+        host[kN2[engine]] = 0;
+    }
+}
+
 TEST_F(Systems, ApuPeaksAndSettlesEvenAfterAQuickRestart) {
     for (int start = 0; start < 2; ++start) {
         double hottest = 0;
@@ -368,8 +432,11 @@ TEST_F(Systems, ApuPeaksAndSettlesEvenAfterAQuickRestart) {
         EXPECT_GE(hottest, 580);
         EXPECT_NEAR(apu_egt, 399.6, 0.4);
         EXPECT_NEAR(apu_rpm, 100.1, 0.1);
+        const double rpm = apu_rpm, egt = apu_egt;
         apu_start_switch = 0;
         run(1);
+        EXPECT_DOUBLE_EQ(apu_rpm, rpm - 10);  // it runs down 10 % and 100 deg C a frame
+        EXPECT_DOUBLE_EQ(apu_egt, egt - 100);
         apu_start_switch = 1;
     }
 }
@@ -427,6 +494,24 @@ TEST_F(Systems, LowFuelPressureLightsAfterItsDelayAndCallsTheCaution) {
     EXPECT_EQ(mws_annun_fuel2_lo, 0);
 }
 
+// A pump left running in its dry tank shows low pressure, unless the centre tank can still feed its engine.
+TEST_F(Systems, PumpRunningDryShowsLowPressure) {
+    host[Token::FuelWeightPerGallon] = 1;
+    host[Token::TankCenterLevel] = 8388608;  // a full centre tank; the main tanks are empty
+    const struct {
+        int pump, transfer;
+        double centre;  // lb
+        int lit;
+    } cases[] = {{1, 2, 100, 1}, {1, 1, 100, 0}, {1, 1, 0, 1}, {0, 2, 0, 0}};
+    for (const auto& c : cases) {
+        fuel_l_outer_pump_feed_switch = c.pump;
+        fuel_ctr_tank_xfer_switch = c.transfer;
+        host[Token::TankCenterCapacity] = c.centre;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("annun_fuel_l_out_lo"), c.lit) << c.pump << " " << c.transfer << " " << c.centre;
+    }
+}
+
 TEST_F(Systems, TransferUnitHoldsGreenOnlyWhileYellowDrivesIt) {
     run_on_apu();
     run(120);
@@ -436,6 +521,22 @@ TEST_F(Systems, TransferUnitHoldsGreenOnlyWhileYellowDrivesIt) {
     run(120);
     EXPECT_EQ(yellow_hyd_press_val, 0);
     EXPECT_EQ(green_hyd_press_val, 0);
+}
+
+// With the flight-data log on, each step that the green system loses is traced: 88 psi without its pump, and 36 more
+// bled off while its pump switch is off.
+TEST_F(Systems, GreenPressureLossesAreLogged) {
+    const std::string path = testing::TempDir() + "corvane-green-log.txt";
+    ASSERT_TRUE(log_file.open(path));
+    LogFlightData = 1;
+    eng3_pump_switch = ptu_switch = 0;
+    green_hyd_press_val = 1000;
+    global_flash_ctr = 1;
+    run(1);
+    log_file.close();
+    std::string text = read_binary_file(path).value_or("");
+    std::erase(text, '\r');
+    EXPECT_EQ(text, "#2 green_hyd_press_val = 912\n#3 green_hyd_press_val = 876\n");
 }
 
 TEST_F(Systems, SpoilersDeployOnceOnLandingAndStowAtTaxiSpeed) {
@@ -556,6 +657,11 @@ TEST_F(Systems, CabinFollowsItsScheduleWithinTheRateLimits) {
         EXPECT_DOUBLE_EQ(cabin_alt_target, c.target);
         EXPECT_DOUBLE_EQ(cabin_rate, c.rate);
     }
+    // The landing field is set in hundreds of feet up to 8000 ft, once the first click has shown it.
+    landing_field_alt = 7900;
+    for (int click = 0; click < 3; ++click) ldg_alt_knob_click(2);
+    EXPECT_EQ(landing_field_alt, 8000);
+
     classic_series = 1;
     tgt_cabin_alt_knob_click(1);
     UpdateCabinPressure();
@@ -771,6 +877,41 @@ TEST_F(Systems, LandingAndGlareshieldLightsWatchTheirOwnCues) {
     }
 }
 
+// The disconnect and ground-proximity lamps burn while their own count-downs run, each by itself.
+TEST_F(Systems, AlertLampsBurnWhileTheirCountDownsRun) {
+    run();
+    const std::pair<int*, const char*> lamps[] = {{&ap_disc_lamp_timer, "annun_flt_ap"},
+                                                  {&at_disc_lamp_timer, "annun_flt_at"},
+                                                  {&pull_up_lamp_count, "annun_glareshield_pull_up"},
+                                                  {&gpws_lamp_count, "annun_glareshield_grndprox"}};
+    for (const auto& [count_down, lit] : lamps) {
+        *count_down = 18;
+        UpdateAnnunciators();
+        *count_down = 0;
+        for (const auto& [other, lamp] : lamps) EXPECT_EQ(read_named_var(lamp), lamp == lit) << lit << " " << lamp;
+    }
+}
+
+// Each engine's anti-ice switch lights that engine's valve lamp, and its intake lamp while the engine is below 53 %.
+TEST_F(Systems, EachAntiIceSwitchLightsItsOwnEngine) {
+    run();
+    int* const kSwitch[] = {&eng1_anti_ice_switch, &eng2_anti_ice_switch, &eng3_anti_ice_switch, &eng4_anti_ice_switch};
+    for (Token n2 :
+         {Token::Engine1CorrectedN2, Token::Engine2CorrectedN2, Token::Engine3CorrectedN2, Token::Engine4CorrectedN2}) {
+        host[n2] = 50;
+    }
+    for (int engine = 1; engine <= 4; ++engine) {
+        *kSwitch[engine - 1] = 1;
+        UpdateAnnunciators();
+        *kSwitch[engine - 1] = 0;
+        for (int other = 1; other <= 4; ++other) {
+            const std::string number = std::to_string(other);
+            EXPECT_EQ(read_named_var(("annun_ice_eng" + number + "_vlv").c_str()), other == engine) << engine;
+            EXPECT_EQ(read_named_var(("annun_ice_intake" + number + "_lo").c_str()), other == engine) << engine;
+        }
+    }
+}
+
 // With its anti-ice on, an intake reads low until its engine turns 53 % corrected N2.
 TEST_F(Systems, IntakeLampWaitsForItsEngineToHeatIt) {
     run();
@@ -828,6 +969,34 @@ TEST_F(Systems, CentrePanelLampsWatchTheirSwitches) {
     UpdateAnnunciators();
     EXPECT_EQ(read_named_var("csp_annun_air_sel_on_gnd"), 1);
     EXPECT_EQ(read_named_var("csp_annun_scrnheat_off"), 1);
+
+    // Any one switch of a lamp's group lights it.
+    const struct {
+        int* position;
+        int lighting;
+        const char* lamp;
+    } switches[] = {
+        {&auto_splr_switch, 0, "csp_annun_autosplr"},
+        {&fuel_l_common_feed_switch, 0, "csp_annun_fuel_feed_open"},
+        {&fuel_r_common_feed_switch, 0, "csp_annun_fuel_feed_open"},
+        {&fuel_xfeed_switch, 0, "csp_annun_fuel_feed_open"},
+        {&eng1_anti_ice_switch, 1, "csp_annun_eng_ign_a_ice_on"},
+        {&eng2_anti_ice_switch, 1, "csp_annun_eng_ign_a_ice_on"},
+        {&eng3_anti_ice_switch, 1, "csp_annun_eng_ign_a_ice_on"},
+        {&eng4_anti_ice_switch, 1, "csp_annun_eng_ign_a_ice_on"},
+        {&inner_wing_anti_ice_switch, 1, "csp_annun_wingtail_a_ice_on"},
+        {&tail_anti_ice_switch, 1, "csp_annun_wingtail_a_ice_on"},
+        {&outer_wing_anti_ice_switch, 1, "csp_annun_wingtail_a_ice_on"},
+    };
+    for (const auto& row : switches) {
+        SCOPED_TRACE(&row - switches);
+        *row.position = row.lighting;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var(row.lamp), 1);
+        *row.position = 1 - row.lighting;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var(row.lamp), 0);
+    }
 }
 
 // Deployed on the ground, each lift spoiler lamp wants its own hydraulic system above 200 psi.
@@ -838,6 +1007,31 @@ TEST_F(Systems, LiftSpoilerLampsNeedTheirOwnHydraulics) {
     UpdateAnnunciators();
     EXPECT_EQ(read_named_var("annun_flt_splr_y"), 1);
     EXPECT_EQ(read_named_var("annun_flt_splr_g"), 0);
+    emer_dc_powered = 0;  // and they are dark without DC power
+    UpdateAnnunciators();
+    EXPECT_EQ(read_named_var("annun_flt_splr_y"), 0);
+}
+
+// Each probe heater left off, the anti-skid switched off and each engine's intake below its heat call the
+// ice-protection caution.
+TEST_F(Systems, IceProtectionCautionWatchesItsLamps) {
+    run_on_apu();
+    const struct {
+        int* position;
+        int calling;
+    } switches[] = {
+        {&l_pitot_heat_switch, 0},  {&r_pitot_heat_switch, 0},  {&aux_heat_switch, 0},      {&antiskid_switch, 2},
+        {&eng1_anti_ice_switch, 1}, {&eng2_anti_ice_switch, 1}, {&eng3_anti_ice_switch, 1}, {&eng4_anti_ice_switch, 1},
+    };
+    for (const auto& row : switches) {
+        SCOPED_TRACE(&row - switches);
+        const int normal = std::exchange(*row.position, row.calling);
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("mws_annun_ice_prot"), 1);
+        *row.position = normal;
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("mws_annun_ice_prot"), 0);
+    }
 }
 
 // A pack valve on the move calls the air-conditioning caution on the battery alone.
@@ -846,6 +1040,69 @@ TEST_F(Systems, AirConditioningCautionNeedsOnlyTheBattery) {
     pack1_transit = 20;
     UpdateAnnunciators();
     EXPECT_EQ(read_named_var("mws_annun_air_cond"), 1);
+}
+
+// Each valve's lamp burns while that valve, and no other, is on the move.
+TEST_F(Systems, EachValveLampWatchesItsOwnValve) {
+    run();  // the battery lights the engine air valves' lamps
+    const std::pair<int*, const char*> valves[] = {
+        {&eng2_pump_transit, "annun_hyd_eng2_vlv"},
+        {&eng3_pump_transit, "annun_hyd_eng3_vlv"},
+        {&ptu_transit, "annun_hyd_ptu_vlv"},
+        {&l_outer_wing_ai_transit, "annun_ice_l_out_vlv"},
+        {&r_outer_wing_ai_transit, "annun_ice_r_out_vlv"},
+        {&l_inner_wing_ai_transit, "annun_ice_l_in_vlv"},
+        {&r_inner_wing_ai_transit, "annun_ice_r_in_vlv"},
+        {&tail_ai_1_transit, "annun_ice_tail_vlv1"},
+        {&tail_ai_2_transit, "annun_ice_tail_vlv2"},
+        {&ram_air_transit, "annun_ram_air_vlv"},
+        {&fuel_xfeed_transit, "annun_fuel_xfeed"},
+        {&fuel_l_feed_transit, "annun_fuel_l_feed_vlv"},
+        {&fuel_r_feed_transit, "annun_fuel_r_feed_vlv"},
+        {&pack1_transit, "annun_pack1_vlv"},
+        {&pack2_transit, "annun_pack2_vlv"},
+        {&eng_air_1_transit, "annun_air_eng1_vlv"},
+        {&eng_air_2_transit, "annun_air_eng2_vlv"},
+        {&eng_air_3_transit, "annun_air_eng3_vlv"},
+        {&eng_air_4_transit, "annun_air_eng4_vlv"},
+    };
+    for (const auto& [transit, lit] : valves) {
+        *transit = 20;
+        UpdateAnnunciators();
+        *transit = 0;
+        for (const auto& [other, lamp] : valves) EXPECT_EQ(read_named_var(lamp), lamp == lit) << lit << " " << lamp;
+    }
+}
+
+// Any one of the fuel panel's lamps calls the fuel caution: here from tanks of 5000 lb with every pump running.
+TEST_F(Systems, FuelCautionWatchesEveryFuelLamp) {
+    host[Token::FuelWeightPerGallon] = 1;
+    host[Token::TankLeftMainLevel] = host[Token::TankRightMainLevel] = 8388608;
+    const auto tank = [](Token capacity) { return [capacity](bool low) { host[capacity] = low ? 1000 : 5000; }; };
+    const auto moving = [](int& transit) { return [&transit](bool lit) { transit = lit ? 20 : 0; }; };
+    const auto other_standby_off = [](int& position) { return [&position](bool lit) { position = lit ? 0 : 1; }; };
+    const std::pair<const char*, std::function<void(bool)>> lamps[] = {
+        {"annun_fuel_l_feed_lo", tank(Token::TankLeftMainCapacity)},
+        {"annun_fuel_r_feed_lo", tank(Token::TankRightMainCapacity)},
+        {"annun_fuel_xfeed", moving(fuel_xfeed_transit)},
+        {"annun_fuel_l_out_lo", moving(fuel_l_outer_transit)},
+        {"annun_fuel_l_in_lo", moving(fuel_l_inner_transit)},
+        {"annun_fuel_r_in_lo", moving(fuel_r_inner_transit)},
+        {"annun_fuel_r_out_lo", moving(fuel_r_outer_transit)},
+        {"annun_fuel_l_stdby", other_standby_off(fuel_r_stdby_pump_switch)},
+        {"annun_fuel_r_stdby", other_standby_off(fuel_l_stdby_pump_switch)},
+    };
+    for (const auto& [lamp, light] : lamps) light(false);
+    run();
+    for (const auto& [lamp, light] : lamps) {
+        light(true);
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var(lamp), 1) << lamp;
+        EXPECT_EQ(read_named_var("mws_annun_fuel"), 1) << lamp;
+        light(false);
+        UpdateAnnunciators();
+        EXPECT_EQ(read_named_var("mws_annun_fuel"), 0) << lamp;
+    }
 }
 
 // With its own switch off, a standby pump's lamp still burns while its valve moves, as long as the other pump is off.

@@ -91,6 +91,16 @@ TEST_F(KeyHook, CutOffStopsOnlyRunningEngines) {
     EXPECT_EQ(eng4_thrott, kFuelLeverOpen);
     EXPECT_EQ(press(FuelLever1CutOff), Events{});
     EXPECT_EQ(pending_panel_sound, PanelSoundCode::ThrustLeverCutoff);
+
+    // A lever opens alone, and all that are cut off open together.
+    press(FuelLever2Open);
+    EXPECT_EQ(eng2_thrott, kFuelLeverOpen);
+    EXPECT_EQ(eng1_thrott, kFuelLeverCutOff);
+    EXPECT_EQ(eng3_thrott, kFuelLeverCutOff);
+    press(FuelLeversOpen);
+    EXPECT_EQ(eng1_thrott, kFuelLeverOpen);
+    EXPECT_EQ(eng3_thrott, kFuelLeverOpen);
+    EXPECT_EQ(eng4_thrott, kFuelLeverOpen);
 }
 
 TEST_F(KeyHook, FlapSounds) {
@@ -129,6 +139,19 @@ TEST_F(KeyHook, AutopilotIsRefusedOnceBelow400Feet) {
     EXPECT_EQ(press(AutopilotToggle), Events{}) << "the echo";
     ra_ft_sampled = 400;
     EXPECT_EQ(press(AutopilotToggle), Events{});
+
+    // Low down the pilot may still let go of an autopilot that is flying, and the simplified cockpit is not held.
+    ra_ft_sampled = 300;
+    const struct {
+        double host_master;
+        double sampled_master;
+        int lite;
+    } let_alone[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (const auto& [host_master, sampled_master, lite] : let_alone) {
+        press(ParkingBrakeToggle);  // uses the echo latch up
+        tokens[Token::ApMaster] = host_master, ap_master_sampled = sampled_master, lite_mode = lite;
+        EXPECT_EQ(press(AutopilotToggle), Events{}) << host_master << sampled_master << lite;
+    }
 }
 
 TEST_F(KeyHook, SaveIsNotTakenForAnEcho) {
@@ -157,6 +180,7 @@ TEST_F(KeyHook, ThrottlesAreLockedAgainOnRequest) {
     press(ThrottleSet);
     EXPECT_EQ(link_writes[0x310A], 0x18);
     EXPECT_EQ(throttle_locked, 1);
+    EXPECT_EQ(throttle_relock_timer, 8) << "the lock is renewed for eight cycles";
     EXPECT_EQ(throttle_relock_request, 0);
 
     // Without the link the request still clears, and nothing is locked.

@@ -10,6 +10,7 @@
 #include "cockpit/state.h"
 #include "cockpit/switch_state.h"
 #include "fms/samples.h"
+#include "gnsxls/state.h"
 #include "link/config.h"
 #include "link/fake_host.h"
 #include "link/named_variables.h"
@@ -165,6 +166,19 @@ TEST_F(NamedVariables, WhatPublicationLeavesAloneOrReadsBack) {
     classic_series = 1;
     PublishLvars();
     EXPECT_EQ(irs1 + irs2, 2);
+}
+
+// The simplified cockpit is set up again after each publication; the quick set-up notes the host's empty weight.
+TEST_F(NamedVariables, PublicationSetsTheSimplifiedCockpitUpOnlyInItsMode) {
+    calculated["(A:EMPTY WEIGHT,pounds)"] = 53000;
+    lite_mode = 0;
+    PublishLvars();
+    EXPECT_EQ(named["panel_mode"], 0);
+    EXPECT_EQ(gnsxls_basic_op_wt, 0);
+    lite_mode = 1;
+    PublishLvars();
+    EXPECT_EQ(named["panel_mode"], 1);
+    EXPECT_EQ(gnsxls_basic_op_wt, 53000);
 }
 
 }  // namespace

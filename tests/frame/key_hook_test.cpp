@@ -51,6 +51,36 @@ TEST_F(KeyHook, LightSwitchesFollowTheHost) {
     EXPECT_EQ(named["strobe_lights_switch"], 1);
 }
 
+// Each of the host's light events refreshes its own switch from its own light, and no other switch.
+TEST_F(KeyHook, EachLightEventRefreshesItsSwitch) {
+    const struct {
+        KeyEvent event;
+        const char* name;
+        Token light;
+    } cases[] = {
+        {StrobesToggle, "strobe_lights_switch", Token::StrobeLights},
+        {StrobesOn, "strobe_lights_switch", Token::StrobeLights},
+        {StrobesOff, "strobe_lights_switch", Token::StrobeLights},
+        {StrobesSet, "strobe_lights_switch", Token::StrobeLights},
+        {PanelLightsToggle, "entry_light_switch", Token::PanelLights},
+        {PanelLightsOn, "entry_light_switch", Token::PanelLights},
+        {PanelLightsOff, "entry_light_switch", Token::PanelLights},
+        {PanelLightsSet, "entry_light_switch", Token::PanelLights},
+        {WingLightsToggle, "wing_lights_switch", Token::WingLights},
+        {BeaconLightsToggle, "beacon_lights_switch", Token::BeaconLights},
+        {NavLightsToggle, "nav_lights_switch", Token::NavLights},
+        {LogoLightsToggle, "logo_lights_switch", Token::LogoLights},
+        {CabinLightsToggle, "cabin_emerg_switch", Token::CabinLights},
+        {LandingLightsToggle, "taxi_landing_lights_switch", Token::LandingLights},
+    };
+    for (const auto& [event, name, light] : cases) {
+        tokens = {{light, 1}};
+        named.clear();
+        press(event);
+        EXPECT_EQ(named, (decltype(named){{name, 1}})) << name;
+    }
+}
+
 TEST_F(KeyHook, EventsThatOnlyTakeNoteOfTheHost) {
     calculated["(A:AUTOPILOT ALTITUDE LOCK VAR, feet)"] = 12000;
     EXPECT_EQ(press(AltitudeIncrease), Events{});

@@ -81,6 +81,48 @@ TEST_F(KeyHook, EachLightEventRefreshesItsSwitch) {
     }
 }
 
+// The host's autopilot keys press the glareshield's buttons.
+TEST_F(KeyHook, AutopilotKeysPressTheirButtons) {
+    press(HeadingHoldToggle);
+    EXPECT_EQ(hdg_sel_mode, 1);
+    press(PanelHeadingHoldToggle);
+    EXPECT_EQ(hdg_sel_mode, 0);
+    press(AltitudeHoldToggle);
+    EXPECT_EQ(alt_hold_mode, 1);
+    press(PanelAltitudeHoldToggle);
+    EXPECT_EQ(alt_hold_mode, 0);
+    press(ApproachHoldToggle);
+    EXPECT_EQ(app_mode, 1);
+    at_arm_sampled = 1;
+    press(AirspeedHoldToggle);
+    EXPECT_EQ(thrust_hold, 1);
+    pending_panel_sound = PanelSoundCode::None;
+    press(MachHoldToggle);
+    EXPECT_EQ(thrust_hold, 0);
+    EXPECT_EQ(pending_panel_sound, PanelSoundCode::PushButton);
+
+    classic_series = 1;
+    pending_panel_sound = PanelSoundCode::None;
+    press(AirspeedHoldToggle);
+    EXPECT_EQ(pending_panel_sound, PanelSoundCode::PushButton) << "the classic button only clicks";
+    EXPECT_EQ(thrust_hold, 0);
+}
+
+// The host's map keys work the EFIS control panel.
+TEST_F(KeyHook, MapKeysTurnTheEfisKnobs) {
+    press(MapItemsToggle);
+    EXPECT_EQ(ehsi_show_airports, 1);
+    press(MapSymbolsAToggle);
+    EXPECT_EQ(ehsi_show_fixes, 1);
+    press(MapSymbolsBToggle);
+    EXPECT_EQ(ehsi_show_navaids, 1);
+    const int mode = ehsi_mode;
+    press(MapModeDecrease);
+    EXPECT_NE(ehsi_mode, mode);
+    press(MapModeIncrease);
+    EXPECT_EQ(ehsi_mode, mode);
+}
+
 TEST_F(KeyHook, EventsThatOnlyTakeNoteOfTheHost) {
     calculated["(A:AUTOPILOT ALTITUDE LOCK VAR, feet)"] = 12000;
     EXPECT_EQ(press(AltitudeIncrease), Events{});

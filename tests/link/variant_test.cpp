@@ -40,6 +40,7 @@ TEST(Variant, AircraftFile) {
          "OSKEL 317-300"},
         {"[0]\ntitle=my jet\nsim=a\npanel=\nmodel=lx70\natc_parking_codes=\nmodel=lx85", "LANRIC-LX70"},
         {"[0]\ntitle=my jet\nsim=a\nmodel=lx70\n[1]\npanel=", ""},
+        {"[0]\ntitle=my jet\n\n// ours\ndescription=a [short] one\nsim=a\nmodel=lx85\npanel=", "LANRIC-LX85"},
         {"[0]\ntitle=my jet\nsim=\nmodel=lx70\npanel=", ""},
         {"[0]\ntitle=my jet\nsim=a\nmodel=glider\npanel=", ""},
         {"title=my jet\nsim=a\nmodel=lx70\npanel=\n[0]", ""},

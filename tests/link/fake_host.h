@@ -23,7 +23,7 @@ protected:
     static inline std::map<std::string, double> named;
     static inline std::vector<std::string> registered;
     static inline std::vector<std::string> released;
-    static inline std::map<uint32_t, int> link_writes;
+    static inline std::map<uint32_t, int> link_writes;  // those that a process() has sent
     static inline Events sent;
     static inline bool fsuipc_opens = true;
 
@@ -60,11 +60,16 @@ protected:
         services_.look_up_service = [](const char*) -> const void* { return &link_; };
         fsuipc_opens = true;
         link_.open = [](uint32_t) -> int32_t { return fsuipc_opens; };
+        queued_.clear();
         link_.write = [](uint32_t offset, uint32_t, const void* source) {
-            link_writes[offset] = *static_cast<const uint8_t*>(source);
+            queued_[offset] = *static_cast<const uint8_t*>(source);
             return 1;
         };
-        link_.process = [] { return 1; };
+        link_.process = [] {
+            for (const auto& [offset, value] : queued_) link_writes[offset] = value;
+            queued_.clear();
+            return 1;
+        };
         link_.close = [] {};
         ImportTable.entries[0].services = &services_;
     }
@@ -81,6 +86,7 @@ private:
     static inline GaugeServices services_{};
     static inline FsuipcService link_{};
     static inline std::vector<std::string> names_;
+    static inline std::map<uint32_t, int> queued_;  // FSUIPC takes writes only when asked to process them
 };
 
 }  // namespace corvane

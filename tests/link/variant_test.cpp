@@ -67,6 +67,14 @@ TEST(Variant, AirlineFolderMustLieAmongTheAnnouncements) {
     }
 }
 
+// The SERVER gauge makes ten runs at most, and the tenth still looks.
+TEST(Variant, TenRunsThatFindNothing) {
+    TempRoot root;
+    aircraft_title = "glider";
+    variant_attempts = 0;
+    for (int run = 1; run <= 10; ++run) EXPECT_EQ(DetectAircraftVariant(), 0) << "run " << run;
+}
+
 TEST(Variant, ThreeKnownNamesMakeGeneration10) {
     TempRoot root;
     for (const char* name : {"API.dll", "SimObjects/a", "notes.txt"}) root.write(name, "");

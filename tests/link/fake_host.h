@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,7 +25,8 @@ protected:
     static inline std::map<std::string, double> named;
     static inline std::vector<std::string> registered;
     static inline std::vector<std::string> released;
-    static inline std::map<uint32_t, int> link_writes;  // those that a process() has sent
+    static inline std::map<uint32_t, int> link_writes;       // those that a process() has sent
+    static inline std::map<uint32_t, uint32_t> link_values;  // what the offsets read
     static inline Events sent;
     static inline bool fsuipc_opens = true;
 
@@ -35,6 +38,7 @@ protected:
         registered.clear();
         released.clear();
         link_writes.clear();
+        link_values.clear();
         sent.clear();
         services_.send_key_event = [](KeyEvent event, uint32_t) { sent.push_back(event); };
         services_.read_token = [](ModuleVar* variable) {
@@ -61,6 +65,11 @@ protected:
         fsuipc_opens = true;
         link_.open = [](uint32_t) -> int32_t { return fsuipc_opens; };
         queued_.clear();
+        link_.read = [](uint32_t offset, uint32_t size, void* destination) {
+            const uint32_t value = link_values[offset];
+            std::memcpy(destination, &value, std::min<uint32_t>(size, sizeof value));
+            return 1;
+        };
         link_.write = [](uint32_t offset, uint32_t, const void* source) {
             queued_[offset] = *static_cast<const uint8_t*>(source);
             return 1;

@@ -59,6 +59,52 @@ TEST_F(SimVarsTest, PositionAndAirDataInTheCallersUnits) {
     EXPECT_EQ(fsv.bank_angle(), 10);
 }
 
+// Each engine's getter reads that engine's own token: engine n is given 10 n in the getter's unit.
+TEST_F(SimVarsTest, EachEngineGetterReadsItsOwnEngine) {
+    using Getter = double (SimVars::*)() const;
+    const auto same = +[](double value) { return value; };
+    const auto rankine = +[](double celsius) { return celsius * 1.8 + 491.69; };
+    const auto pounds_per_square_foot = +[](double psi) { return psi * 144; };
+    const struct {
+        int tokens[kEngineCount];
+        Getter getters[kEngineCount];
+        double (*raw)(double);
+    } rows[] = {
+        {{624, 643, 662, 681}, {&SimVars::n1_1, &SimVars::n1_2, &SimVars::n1_3, &SimVars::n1_4}, same},
+        {{625, 644, 663, 682}, {&SimVars::n2_1, &SimVars::n2_2, &SimVars::n2_3, &SimVars::n2_4}, same},
+        {{626, 645, 664, 683}, {&SimVars::cn1_1, &SimVars::cn1_2, &SimVars::cn1_3, &SimVars::cn1_4}, same},
+        {{627, 646, 665, 684}, {&SimVars::cn2_1, &SimVars::cn2_2, &SimVars::cn2_3, &SimVars::cn2_4}, same},
+        {{631, 650, 669, 688}, {&SimVars::tgt_1, &SimVars::tgt_2, &SimVars::tgt_3, &SimVars::tgt_4}, rankine},
+        {{567, 577, 587, 597},
+         {&SimVars::eicas_egt_1, &SimVars::eicas_egt_2, &SimVars::eicas_egt_3, &SimVars::eicas_egt_4},
+         rankine},
+        {{561, 571, 581, 591},
+         {&SimVars::eng1_oil_temp, &SimVars::eng2_oil_temp, &SimVars::eng3_oil_temp, &SimVars::eng4_oil_temp},
+         rankine},
+        {{562, 572, 582, 592},
+         {&SimVars::eng1_oil_pressure, &SimVars::eng2_oil_pressure, &SimVars::eng3_oil_pressure,
+          &SimVars::eng4_oil_pressure},
+         pounds_per_square_foot},
+        {{421, 460, 499, 538}, {&SimVars::eng1_ff, &SimVars::eng2_ff, &SimVars::eng3_ff, &SimVars::eng4_ff}, same},
+        {{128, 163, 198, 233},
+         {&SimVars::eng1_throttle_lever_pos, &SimVars::eng2_throttle_lever_pos, &SimVars::eng3_throttle_lever_pos,
+          &SimVars::eng4_throttle_lever_pos},
+         same},
+        {{560, 570, 897, 898},
+         {&SimVars::eng1_fire, &SimVars::eng2_fire, &SimVars::eng3_fire, &SimVars::eng4_fire},
+         same},
+    };
+    for (const auto& row : rows) {
+        tokens.clear();
+        for (int engine = 1; engine <= kEngineCount; ++engine) {
+            tokens[static_cast<Token>(row.tokens[engine - 1])] = row.raw(10 * engine);
+        }
+        for (int engine = 1; engine <= kEngineCount; ++engine) {
+            EXPECT_NEAR((fsv.*row.getters[engine - 1])(), 10 * engine, 1e-9) << "token " << row.tokens[engine - 1];
+        }
+    }
+}
+
 TEST_F(SimVarsTest, LocalizerCourseIsMagneticAndNeverZero) {
     const struct {
         double localizer, variation, course;

@@ -105,6 +105,32 @@ TEST_F(SimVarsTest, EachEngineGetterReadsItsOwnEngine) {
     }
 }
 
+// Each receiver of a pair reads its own token: each token is given its own number.
+TEST_F(SimVarsTest, EachReceiverReadsItsOwn) {
+    const std::pair<int, double (SimVars::*)() const> receivers[] = {
+        {31, &SimVars::dme1_distance},  {35, &SimVars::dme2_distance}, {40, &SimVars::vor1_needle},
+        {41, &SimVars::vor1_gs_needle}, {45, &SimVars::vor1_obs},      {49, &SimVars::vor1_signal},
+        {550, &SimVars::vor1_bearing},  {50, &SimVars::vor2_needle},   {54, &SimVars::vor2_obs},
+        {58, &SimVars::vor2_signal},    {59, &SimVars::vor2_bearing},
+    };
+    for (const auto& [token, getter] : receivers) tokens[static_cast<Token>(token)] = token;
+    for (const auto& [token, getter] : receivers) EXPECT_EQ((fsv.*getter)(), token);
+
+    const struct {
+        int token;
+        uint32_t word;
+        double (SimVars::*getter)() const;
+        double megahertz;
+    } radios[] = {
+        {23, 0x1850, &SimVars::com_freq, 118.5},   {617, 0x1860, &SimVars::com_stby_freq, 118.6},
+        {870, 0x1870, &SimVars::com2_freq, 118.7}, {871, 0x1880, &SimVars::com2_stby_freq, 118.8},
+        {24, 0x1090, &SimVars::nav1_freq, 110.9},  {872, 0x1100, &SimVars::nav1_stby_freq, 111.0},
+        {27, 0x1110, &SimVars::nav2_freq, 111.1},  {873, 0x1120, &SimVars::nav2_stby_freq, 111.2},
+    };
+    for (const auto& radio : radios) words[static_cast<Token>(radio.token)] = radio.word;
+    for (const auto& radio : radios) EXPECT_NEAR((fsv.*radio.getter)(), radio.megahertz, 1e-9) << radio.token;
+}
+
 TEST_F(SimVarsTest, LocalizerCourseIsMagneticAndNeverZero) {
     const struct {
         double localizer, variation, course;

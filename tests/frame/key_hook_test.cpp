@@ -116,11 +116,16 @@ TEST_F(KeyHook, MapKeysTurnTheEfisKnobs) {
     EXPECT_EQ(ehsi_show_fixes, 1);
     press(MapSymbolsBToggle);
     EXPECT_EQ(ehsi_show_navaids, 1);
-    const int mode = ehsi_mode;
+    // Each key turns its knob its own way: the mode knob goes from MAP down to PLAN, the range from 40 up to 80 NM.
+    ehsi_mode = kEhsiMap, ehsi_rng = 40;
     press(MapModeDecrease);
-    EXPECT_NE(ehsi_mode, mode);
+    EXPECT_EQ(ehsi_mode, kEhsiPlan);
     press(MapModeIncrease);
-    EXPECT_EQ(ehsi_mode, mode);
+    EXPECT_EQ(ehsi_mode, kEhsiMap);
+    press(MapRangeIncrease);
+    EXPECT_EQ(ehsi_rng, 80);
+    press(MapRangeDecrease);
+    EXPECT_EQ(ehsi_rng, 40);
 }
 
 TEST_F(KeyHook, EventsThatOnlyTakeNoteOfTheHost) {

@@ -1,5 +1,5 @@
 // Just enough of a host for the frame's own routines: it answers token reads and calculator code from tables, keeps
-// named variables by name, and records the key events that are sent.
+// named variables by name, records the key events that are sent, and answers FSUIPC offsets from a table.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -64,26 +64,39 @@ protected:
         services_.look_up_service = [](const char*) -> const void* { return &link_; };
         fsuipc_opens = true;
         link_.open = [](uint32_t) -> int32_t { return fsuipc_opens; };
-        queued_.clear();
+        drop_requests();
         link_.read = [](uint32_t offset, uint32_t size, void* destination) {
-            const uint32_t value = link_values[offset];
-            std::memcpy(destination, &value, std::min<uint32_t>(size, sizeof value));
+            reads_.push_back({offset, size, destination});
             return 1;
         };
         link_.write = [](uint32_t offset, uint32_t, const void* source) {
-            queued_[offset] = *static_cast<const uint8_t*>(source);
+            writes_[offset] = *static_cast<const uint8_t*>(source);
             return 1;
         };
         link_.process = [] {
-            for (const auto& [offset, value] : queued_) link_writes[offset] = value;
-            queued_.clear();
+            for (const auto& [offset, value] : writes_) link_writes[offset] = value;
+            for (const auto& [offset, size, destination] : reads_) {
+                const uint32_t value = link_values[offset];
+                std::memcpy(destination, &value, std::min<uint32_t>(size, sizeof value));
+            }
+            drop_requests();
             return 1;
         };
-        link_.close = [] {};
+        link_.close = drop_requests;
         ImportTable.entries[0].services = &services_;
     }
 
 private:
+    struct Read {
+        uint32_t offset, size;
+        void* destination;
+    };
+
+    static void drop_requests() {
+        reads_.clear();
+        writes_.clear();
+    }
+
     static uint32_t id_of(const std::string& name) {
         for (size_t id = 0; id < names_.size(); ++id) {
             if (names_[id] == name) return static_cast<uint32_t>(id);
@@ -95,7 +108,9 @@ private:
     static inline GaugeServices services_{};
     static inline FsuipcService link_{};
     static inline std::vector<std::string> names_;
-    static inline std::map<uint32_t, int> queued_;  // FSUIPC takes writes only when asked to process them
+    // FSUIPC carries out reads and writes only when asked to process them, and forgets the rest when closed.
+    static inline std::vector<Read> reads_;
+    static inline std::map<uint32_t, int> writes_;
 };
 
 }  // namespace corvane

@@ -62,7 +62,7 @@ TEST_F(ViewState, PauseAndSlewAreLatchedAtZeroAndOne) {
 
 TEST_F(ViewState, WithoutTheLinkNothingChanges) {
     fsuipc_opens = false;
-    outside_cockpit = 1, pause_latch = 1, view_mode = 3;
+    outside_cockpit = 1, pause_latch = 1, view_mode = 3, sim_active = 1;  // as the last read left them
     named["fview"] = 3;
     host_reads(1, 0, 1, 0);
     EXPECT_EQ(UpdateViewState(), 0);

@@ -103,6 +103,13 @@ TEST_F(SimVarsTest, EachEngineGetterReadsItsOwnEngine) {
             EXPECT_NEAR((fsv.*row.getters[engine - 1])(), 10 * engine, 1e-9) << "token " << row.tokens[engine - 1];
         }
     }
+
+    // The fuel valves come as whole numbers, cut toward zero.
+    const int valves[kEngineCount] = {563, 573, 583, 593};
+    tokens.clear();
+    for (int engine = 1; engine <= kEngineCount; ++engine)
+        tokens[static_cast<Token>(valves[engine - 1])] = engine + 0.7;
+    for (int engine = 1; engine <= kEngineCount; ++engine) EXPECT_EQ(fsv.shutoff_valve(engine), engine);
 }
 
 // Each receiver of a pair reads its own token: each token is given its own number.

@@ -51,6 +51,83 @@ TEST_F(KeyHook, LightSwitchesFollowTheHost) {
     EXPECT_EQ(named["strobe_lights_switch"], 1);
 }
 
+// Each of the host's light events refreshes its own switch from its own light, and no other switch.
+TEST_F(KeyHook, EachLightEventRefreshesItsSwitch) {
+    const struct {
+        KeyEvent event;
+        const char* name;
+        Token light;
+    } cases[] = {
+        {StrobesToggle, "strobe_lights_switch", Token::StrobeLights},
+        {StrobesOn, "strobe_lights_switch", Token::StrobeLights},
+        {StrobesOff, "strobe_lights_switch", Token::StrobeLights},
+        {StrobesSet, "strobe_lights_switch", Token::StrobeLights},
+        {PanelLightsToggle, "entry_light_switch", Token::PanelLights},
+        {PanelLightsOn, "entry_light_switch", Token::PanelLights},
+        {PanelLightsOff, "entry_light_switch", Token::PanelLights},
+        {PanelLightsSet, "entry_light_switch", Token::PanelLights},
+        {WingLightsToggle, "wing_lights_switch", Token::WingLights},
+        {BeaconLightsToggle, "beacon_lights_switch", Token::BeaconLights},
+        {NavLightsToggle, "nav_lights_switch", Token::NavLights},
+        {LogoLightsToggle, "logo_lights_switch", Token::LogoLights},
+        {CabinLightsToggle, "cabin_emerg_switch", Token::CabinLights},
+        {LandingLightsToggle, "taxi_landing_lights_switch", Token::LandingLights},
+    };
+    for (const auto& [event, name, light] : cases) {
+        tokens = {{light, 1}};
+        named.clear();
+        press(event);
+        EXPECT_EQ(named, (decltype(named){{name, 1}})) << name;
+    }
+}
+
+// The host's autopilot keys press the glareshield's buttons.
+TEST_F(KeyHook, AutopilotKeysPressTheirButtons) {
+    press(HeadingHoldToggle);
+    EXPECT_EQ(hdg_sel_mode, 1);
+    press(PanelHeadingHoldToggle);
+    EXPECT_EQ(hdg_sel_mode, 0);
+    press(AltitudeHoldToggle);
+    EXPECT_EQ(alt_hold_mode, 1);
+    press(PanelAltitudeHoldToggle);
+    EXPECT_EQ(alt_hold_mode, 0);
+    press(ApproachHoldToggle);
+    EXPECT_EQ(app_mode, 1);
+    at_arm_sampled = 1;
+    press(AirspeedHoldToggle);
+    EXPECT_EQ(thrust_hold, 1);
+    pending_panel_sound = PanelSoundCode::None;
+    press(MachHoldToggle);
+    EXPECT_EQ(thrust_hold, 0);
+    EXPECT_EQ(pending_panel_sound, PanelSoundCode::PushButton);
+
+    classic_series = 1;
+    pending_panel_sound = PanelSoundCode::None;
+    press(AirspeedHoldToggle);
+    EXPECT_EQ(pending_panel_sound, PanelSoundCode::PushButton) << "the classic button only clicks";
+    EXPECT_EQ(thrust_hold, 0);
+}
+
+// The host's map keys work the EFIS control panel.
+TEST_F(KeyHook, MapKeysTurnTheEfisKnobs) {
+    press(MapItemsToggle);
+    EXPECT_EQ(ehsi_show_airports, 1);
+    press(MapSymbolsAToggle);
+    EXPECT_EQ(ehsi_show_fixes, 1);
+    press(MapSymbolsBToggle);
+    EXPECT_EQ(ehsi_show_navaids, 1);
+    // Each key turns its knob its own way: the mode knob goes from MAP down to PLAN, the range from 40 up to 80 NM.
+    ehsi_mode = kEhsiMap, ehsi_rng = 40;
+    press(MapModeDecrease);
+    EXPECT_EQ(ehsi_mode, kEhsiPlan);
+    press(MapModeIncrease);
+    EXPECT_EQ(ehsi_mode, kEhsiMap);
+    press(MapRangeIncrease);
+    EXPECT_EQ(ehsi_rng, 80);
+    press(MapRangeDecrease);
+    EXPECT_EQ(ehsi_rng, 40);
+}
+
 TEST_F(KeyHook, EventsThatOnlyTakeNoteOfTheHost) {
     calculated["(A:AUTOPILOT ALTITUDE LOCK VAR, feet)"] = 12000;
     EXPECT_EQ(press(AltitudeIncrease), Events{});
@@ -91,6 +168,16 @@ TEST_F(KeyHook, CutOffStopsOnlyRunningEngines) {
     EXPECT_EQ(eng4_thrott, kFuelLeverOpen);
     EXPECT_EQ(press(FuelLever1CutOff), Events{});
     EXPECT_EQ(pending_panel_sound, PanelSoundCode::ThrustLeverCutoff);
+
+    // A lever opens alone, and all that are cut off open together.
+    press(FuelLever2Open);
+    EXPECT_EQ(eng2_thrott, kFuelLeverOpen);
+    EXPECT_EQ(eng1_thrott, kFuelLeverCutOff);
+    EXPECT_EQ(eng3_thrott, kFuelLeverCutOff);
+    press(FuelLeversOpen);
+    EXPECT_EQ(eng1_thrott, kFuelLeverOpen);
+    EXPECT_EQ(eng3_thrott, kFuelLeverOpen);
+    EXPECT_EQ(eng4_thrott, kFuelLeverOpen);
 }
 
 TEST_F(KeyHook, FlapSounds) {
@@ -129,6 +216,19 @@ TEST_F(KeyHook, AutopilotIsRefusedOnceBelow400Feet) {
     EXPECT_EQ(press(AutopilotToggle), Events{}) << "the echo";
     ra_ft_sampled = 400;
     EXPECT_EQ(press(AutopilotToggle), Events{});
+
+    // Low down the pilot may still let go of an autopilot that is flying, and the simplified cockpit is not held.
+    ra_ft_sampled = 300;
+    const struct {
+        double host_master;
+        double sampled_master;
+        int lite;
+    } let_alone[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (const auto& [host_master, sampled_master, lite] : let_alone) {
+        press(ParkingBrakeToggle);  // uses the echo latch up
+        tokens[Token::ApMaster] = host_master, ap_master_sampled = sampled_master, lite_mode = lite;
+        EXPECT_EQ(press(AutopilotToggle), Events{}) << host_master << sampled_master << lite;
+    }
 }
 
 TEST_F(KeyHook, SaveIsNotTakenForAnEcho) {
@@ -157,6 +257,7 @@ TEST_F(KeyHook, ThrottlesAreLockedAgainOnRequest) {
     press(ThrottleSet);
     EXPECT_EQ(link_writes[0x310A], 0x18);
     EXPECT_EQ(throttle_locked, 1);
+    EXPECT_EQ(throttle_relock_timer, 8) << "the lock is renewed for eight cycles";
     EXPECT_EQ(throttle_relock_request, 0);
 
     // Without the link the request still clears, and nothing is locked.

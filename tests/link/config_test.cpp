@@ -29,6 +29,7 @@ TEST(Config, WholeNumbers) {
         {";TransAlt=6000", &TransAlt, kUntouched},
         {"FmsAlwaysOn", &FmsAlwaysOn, 0},
         {";" + std::string(298, '-') + "V1=120", &V1, 120},
+        {"V2=130", &V2, 130},
         {"simver=12", &simver, 10},
         {"simver=3", &simver, 9},
         {"TcasVertRange=900", &TcasVertRange, kUntouched},

@@ -59,6 +59,85 @@ TEST_F(SimVarsTest, PositionAndAirDataInTheCallersUnits) {
     EXPECT_EQ(fsv.bank_angle(), 10);
 }
 
+// Each engine's getter reads that engine's own token: engine n is given 10 n in the getter's unit.
+TEST_F(SimVarsTest, EachEngineGetterReadsItsOwnEngine) {
+    using Getter = double (SimVars::*)() const;
+    const auto same = +[](double value) { return value; };
+    const auto rankine = +[](double celsius) { return celsius * 1.8 + 491.69; };
+    const auto pounds_per_square_foot = +[](double psi) { return psi * 144; };
+    const struct {
+        int tokens[kEngineCount];
+        Getter getters[kEngineCount];
+        double (*raw)(double);
+    } rows[] = {
+        {{624, 643, 662, 681}, {&SimVars::n1_1, &SimVars::n1_2, &SimVars::n1_3, &SimVars::n1_4}, same},
+        {{625, 644, 663, 682}, {&SimVars::n2_1, &SimVars::n2_2, &SimVars::n2_3, &SimVars::n2_4}, same},
+        {{626, 645, 664, 683}, {&SimVars::cn1_1, &SimVars::cn1_2, &SimVars::cn1_3, &SimVars::cn1_4}, same},
+        {{627, 646, 665, 684}, {&SimVars::cn2_1, &SimVars::cn2_2, &SimVars::cn2_3, &SimVars::cn2_4}, same},
+        {{631, 650, 669, 688}, {&SimVars::tgt_1, &SimVars::tgt_2, &SimVars::tgt_3, &SimVars::tgt_4}, rankine},
+        {{567, 577, 587, 597},
+         {&SimVars::eicas_egt_1, &SimVars::eicas_egt_2, &SimVars::eicas_egt_3, &SimVars::eicas_egt_4},
+         rankine},
+        {{561, 571, 581, 591},
+         {&SimVars::eng1_oil_temp, &SimVars::eng2_oil_temp, &SimVars::eng3_oil_temp, &SimVars::eng4_oil_temp},
+         rankine},
+        {{562, 572, 582, 592},
+         {&SimVars::eng1_oil_pressure, &SimVars::eng2_oil_pressure, &SimVars::eng3_oil_pressure,
+          &SimVars::eng4_oil_pressure},
+         pounds_per_square_foot},
+        {{421, 460, 499, 538}, {&SimVars::eng1_ff, &SimVars::eng2_ff, &SimVars::eng3_ff, &SimVars::eng4_ff}, same},
+        {{128, 163, 198, 233},
+         {&SimVars::eng1_throttle_lever_pos, &SimVars::eng2_throttle_lever_pos, &SimVars::eng3_throttle_lever_pos,
+          &SimVars::eng4_throttle_lever_pos},
+         same},
+        {{560, 570, 897, 898},
+         {&SimVars::eng1_fire, &SimVars::eng2_fire, &SimVars::eng3_fire, &SimVars::eng4_fire},
+         same},
+    };
+    for (const auto& row : rows) {
+        tokens.clear();
+        for (int engine = 1; engine <= kEngineCount; ++engine) {
+            tokens[static_cast<Token>(row.tokens[engine - 1])] = row.raw(10 * engine);
+        }
+        for (int engine = 1; engine <= kEngineCount; ++engine) {
+            EXPECT_NEAR((fsv.*row.getters[engine - 1])(), 10 * engine, 1e-9) << "token " << row.tokens[engine - 1];
+        }
+    }
+
+    // The fuel valves come as whole numbers, cut toward zero.
+    const int valves[kEngineCount] = {563, 573, 583, 593};
+    tokens.clear();
+    for (int engine = 1; engine <= kEngineCount; ++engine)
+        tokens[static_cast<Token>(valves[engine - 1])] = engine + 0.7;
+    for (int engine = 1; engine <= kEngineCount; ++engine) EXPECT_EQ(fsv.shutoff_valve(engine), engine);
+}
+
+// Each receiver of a pair reads its own token: each token is given its own number.
+TEST_F(SimVarsTest, EachReceiverReadsItsOwn) {
+    const std::pair<int, double (SimVars::*)() const> receivers[] = {
+        {31, &SimVars::dme1_distance},  {35, &SimVars::dme2_distance}, {40, &SimVars::vor1_needle},
+        {41, &SimVars::vor1_gs_needle}, {45, &SimVars::vor1_obs},      {49, &SimVars::vor1_signal},
+        {550, &SimVars::vor1_bearing},  {50, &SimVars::vor2_needle},   {54, &SimVars::vor2_obs},
+        {58, &SimVars::vor2_signal},    {59, &SimVars::vor2_bearing},
+    };
+    for (const auto& [token, getter] : receivers) tokens[static_cast<Token>(token)] = token;
+    for (const auto& [token, getter] : receivers) EXPECT_EQ((fsv.*getter)(), token);
+
+    const struct {
+        int token;
+        uint32_t word;
+        double (SimVars::*getter)() const;
+        double megahertz;
+    } radios[] = {
+        {23, 0x1850, &SimVars::com_freq, 118.5},   {617, 0x1860, &SimVars::com_stby_freq, 118.6},
+        {870, 0x1870, &SimVars::com2_freq, 118.7}, {871, 0x1880, &SimVars::com2_stby_freq, 118.8},
+        {24, 0x1090, &SimVars::nav1_freq, 110.9},  {872, 0x1100, &SimVars::nav1_stby_freq, 111.0},
+        {27, 0x1110, &SimVars::nav2_freq, 111.1},  {873, 0x1120, &SimVars::nav2_stby_freq, 111.2},
+    };
+    for (const auto& radio : radios) words[static_cast<Token>(radio.token)] = radio.word;
+    for (const auto& radio : radios) EXPECT_NEAR((fsv.*radio.getter)(), radio.megahertz, 1e-9) << radio.token;
+}
+
 TEST_F(SimVarsTest, LocalizerCourseIsMagneticAndNeverZero) {
     const struct {
         double localizer, variation, course;

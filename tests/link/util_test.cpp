@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,19 @@ TEST(Utilities, BinaryCodedDecimalWordsAndAirData) {
     EXPECT_NEAR(IasToTas(250, 10000), 297.5, 1e-9);
     EXPECT_NEAR(TasToIas(297.5, 10000), 250, 1e-9);
     EXPECT_NEAR(IasToTas(200, 35000), 333, 1e-9);
+}
+
+// Spread over the whole range, and never outside it.
+TEST(Utilities, RandomNumbersStayInTheirRange) {
+    float lowest = 1, highest = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const float value = RandomBetween(0.016f, 0.018f);
+        lowest = std::min(lowest, value), highest = std::max(highest, value);
+    }
+    EXPECT_GE(lowest, 0.016f);
+    EXPECT_LT(lowest, 0.0162f);
+    EXPECT_LE(highest, 0.018f);
+    EXPECT_GT(highest, 0.0178f);
 }
 
 class Dates : public FakeHost {};

@@ -40,6 +40,7 @@ TEST(Variant, AircraftFile) {
          "OSKEL 317-300"},
         {"[0]\ntitle=my jet\nsim=a\npanel=\nmodel=lx70\natc_parking_codes=\nmodel=lx85", "LANRIC-LX70"},
         {"[0]\ntitle=my jet\nsim=a\nmodel=lx70\n[1]\npanel=", ""},
+        {"[0]\ntitle=my jet\n\n// ours\ndescription=a [short] one\nsim=a\nmodel=lx85\npanel=", "LANRIC-LX85"},
         {"[0]\ntitle=my jet\nsim=\nmodel=lx70\npanel=", ""},
         {"[0]\ntitle=my jet\nsim=a\nmodel=glider\npanel=", ""},
         {"title=my jet\nsim=a\nmodel=lx70\npanel=\n[0]", ""},
@@ -64,6 +65,14 @@ TEST(Variant, AirlineFolderMustLieAmongTheAnnouncements) {
         EXPECT_EQ(detect("jet"), "LANRIC-LX85");
         EXPECT_EQ(pas_airline_code, expected) << code;
     }
+}
+
+// The SERVER gauge makes ten runs at most, and the tenth still looks.
+TEST(Variant, TenRunsThatFindNothing) {
+    TempRoot root;
+    aircraft_title = "glider";
+    variant_attempts = 0;
+    for (int run = 1; run <= 10; ++run) EXPECT_EQ(DetectAircraftVariant(), 0) << "run " << run;
 }
 
 TEST(Variant, ThreeKnownNamesMakeGeneration10) {

@@ -79,11 +79,8 @@ bool remove_entry_and_contents(const fs::path& path, const EntryRemover& remove_
         }
         if (!emptied) return false;
     }
-    if (remove_entry(path, error)) {
-        ++removal.removed;
-        return true;
-    }
-    if (is_gone(path)) return true;  // before its turn or just now, by whatever hand
+    // An entry that is already gone, whoever removed it, counts as removed.
+    if (remove_entry(path, error) || is_gone(path)) return true;
     removal.left.push_back(path.string());
     return false;
 }

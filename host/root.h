@@ -1,7 +1,6 @@
 // The throw-away copy of the simulator's root folder, in which the modules and the script read and write.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -27,9 +26,8 @@ void copy_tree(const std::string& real_source, const std::string& real_target);
 using EntryRemover = std::function<bool(const std::filesystem::path&, std::error_code&)>;
 
 struct Removal {
-    uintmax_t removed = 0;          // files and folders
     int passes = 0;                 // over the whole tree
-    std::vector<std::string> left;  // those that would not go, without the folders that hold them
+    std::vector<std::string> left;  // what would not go, without the folders that hold it
 };
 
 // Removes a file, or a folder with all it holds, in a few passes at most. An entry that is gone before its turn counts

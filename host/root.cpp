@@ -2,8 +2,10 @@
 #include "host/root.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "base/text.h"
 #include "host/failure.h"
@@ -12,6 +14,11 @@ namespace corvane::host {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Under Wine a file of the root that shares its data with a file that another host holds open stays listed until that
+// one closes it, which may be a moment later.
+constexpr int kRemovalPasses = 5;
+constexpr std::chrono::milliseconds kPauseBetweenPasses{50};
 
 fs::path root;
 fs::path first_directory;
@@ -46,7 +53,59 @@ void lay_over(const fs::path& source, const fs::path& target, bool as_links) {
     if (!as_links || link_error) fs::copy_file(source, target);
 }
 
+bool is_gone(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::not_found;
+}
+
+// The entries as they are now. A folder that cannot be listed keeps what it holds, and then will not go itself.
+std::vector<fs::path> entries_of(const fs::path& folder) {
+    std::vector<fs::path> entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        entries.push_back(entry->path());
+    }
+    return entries;
+}
+
+// One pass, which removes what a folder holds before the folder, and never follows a link. Returns whether `path` is
+// gone.
+bool remove_entry_and_contents(const fs::path& path, const EntryRemover& remove_entry, Removal& removal) {
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(path, error))) {
+        bool emptied = true;
+        for (const fs::path& entry : entries_of(path)) {
+            emptied &= remove_entry_and_contents(entry, remove_entry, removal);
+        }
+        if (!emptied) return false;
+    }
+    // An entry that is already gone, whoever removed it, counts as removed.
+    if (remove_entry(path, error) || is_gone(path)) return true;
+    removal.left.push_back(path.string());
+    return false;
+}
+
 }  // namespace
+
+Removal remove_tree(const std::string& real_path, const EntryRemover& remove_entry) {
+    Removal removal;
+    for (;;) {
+        ++removal.passes;
+        removal.left.clear();
+        if (remove_entry_and_contents(real_path, remove_entry, removal) || removal.passes == kRemovalPasses) {
+            return removal;
+        }
+        std::this_thread::sleep_for(kPauseBetweenPasses);
+    }
+}
+
+void remove_tree(const std::string& real_path) {
+    const Removal removal =
+        remove_tree(real_path, [](const fs::path& path, std::error_code& error) { return fs::remove(path, error); });
+    for (const std::string& path : removal.left) {
+        std::fprintf(stderr, "cannot remove %s in %d tries: left as it is\n", path.c_str(), removal.passes);
+    }
+}
 
 void create_root(const std::string& source, const std::string& overlay) {
     if (!fs::is_directory(source)) throw Failure("there is no root folder " + source);
@@ -61,7 +120,7 @@ void discard_root() {
     if (root.empty()) return;
     std::error_code ignored;
     fs::current_path(first_directory, ignored);
-    fs::remove_all(root, ignored);
+    remove_tree(root.string());
     root.clear();
 }
 

@@ -1,9 +1,12 @@
 // The throw-away copy of the simulator's root folder, in which the modules and the script read and write.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane::host {
 
@@ -18,5 +21,19 @@ std::optional<std::string> read_file(const std::string& real_path);
 // These make the folders that lead to their target, and throw when they fail.
 void write_file(const std::string& real_path, std::string_view bytes);
 void copy_tree(const std::string& real_source, const std::string& real_target);
+
+// Removes one file or empty folder, as std::filesystem::remove does.
+using EntryRemover = std::function<bool(const std::filesystem::path&, std::error_code&)>;
+
+struct Removal {
+    int passes = 0;                 // over the whole tree
+    std::vector<std::string> left;  // what would not go, without the folders that hold it
+};
+
+// Removes a file, or a folder with all it holds, in a few passes at most. An entry that is gone before its turn counts
+// as removed, and what is still there after the last pass is left where it is.
+Removal remove_tree(const std::string& real_path, const EntryRemover& remove_entry);
+// The same through std::filesystem::remove, naming on the error stream what it leaves.
+void remove_tree(const std::string& real_path);
 
 }  // namespace corvane::host

@@ -124,9 +124,11 @@ void replace(Words& words) {
 
 void remove(Words& words) {
     const std::string name = words.text("file");
-    if (tokens(name, "./\\").empty() || !std::filesystem::remove_all(in_root(name))) {
+    const std::string path = tokens(name, "./\\").empty() ? "" : in_root(name);
+    if (path.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path))) {
         throw Failure("there is no file " + name);
     }
+    remove_tree(path);
 }
 
 void install(Words& words) {

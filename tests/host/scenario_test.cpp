@@ -45,6 +45,8 @@ TEST(Scenario, FailuresSayWhereAndWhat) {
         {"click PANEL throw", "t:1: a module reported a fault: probe exception"},
         {"budget \"figure\" 2 <= 1", "budgets missed: 1"},
         {"write ../outside \"text\"", "t:1: ../outside is outside the root"},
+        {"remove missing.txt", "t:1: there is no file missing.txt"},
+        {"remove ./", "t:1: there is no file ./"},
         {"expect var probe_input = 2 * (1 + 1)", "t:1: brackets are not supported"},
         {"set lat (52 - 1)", "t:1: brackets are not supported"},
         {"expect text CANVAS at 0 (140)", "t:1: brackets are not supported"},
